@@ -1,0 +1,1 @@
+// TODO(#3): the play mode, the sound setting and the dialog factories.

@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// Gives the process a data folder of its own, no window and no sound.
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+
+    std::string folder = std::filesystem::temp_directory_path() / "zarnok-test-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        return EXIT_FAILURE;
+    setenv("ZARNOK_DATA_DIR", folder.c_str(), 1);
+    setenv("ZARNOK_LANGUAGE", "en", 1);
+    setenv("ZARNOK_COUNTRY", "US", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* name : {"ZARNOK_SETTINGS", "ZARNOK_EMULATOR_LIB", "ZARNOK_SCREEN", "ZARNOK_OFFLINE"})
+        unsetenv(name);
+
+    const int status = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return status;
+}
