@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// What a phone would tell and do for the app, answered by the desktop.
+namespace zarnok::device {
+
+struct AppInfo {
+    std::string productName;
+    std::string version;
+    std::string packageId;
+};
+
+/// The app names itself once, before the first scene.
+void SetAppInfo(AppInfo info);
+const AppInfo& App();
+
+/// Two lower-case letters.
+const std::string& SystemLanguage();
+/// Two upper-case letters.
+const std::string& Country();
+std::string Model();
+std::string OperatingSystem();
+
+/// Whether there is any network. Never blocks; safe from any thread.
+bool IsReachable();
+/// The flight-mode switch, which starts as ZARNOK_OFFLINE says.
+void SetReachable(bool reachable);
+
+/// The IPv4 address under which others on the local network reach this device: the setting "ownAddress", else that of
+/// the first interface that is up, else loopback.
+std::string OwnAddress();
+
+/// Hands a web, mail or store link to the system. Any other address is refused, since links may come from a server.
+bool OpenUrl(std::string_view url);
+/// Offers a plain text for sending to someone.
+void ShareText(std::string_view subject, std::string_view text);
+
+/// What stands behind OpenUrl and ShareText. The default is the desktop's browser and mail composer.
+struct LinkHandler {
+    std::function<void(std::string_view url)> open;
+    std::function<void(std::string_view subject, std::string_view text)> share;
+};
+void SetLinkHandler(LinkHandler handler);
+
+} // namespace zarnok::device

@@ -1,0 +1,170 @@
+#include "platform/storage/Files.h"
+
+#include "platform/Log.h"
+#include "platform/device/Environment.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+
+namespace zarnok::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags, mode_t mode = 0) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    ~OpenFile() { Close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    explicit operator bool() const { return _descriptor >= 0; }
+    int Descriptor() const { return _descriptor; }
+    bool Close() { return _descriptor < 0 || close(std::exchange(_descriptor, -1)) == 0; }
+
+private:
+    int _descriptor;
+};
+
+Error Failure(std::string_view verb, const Path& path, std::error_code code = {errno, std::generic_category()})
+{
+    return {fmt::format("cannot {} {}: {}", verb, path.string(), code.message())};
+}
+
+Path FolderOf(const Path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
+{
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, access == Access::OwnerOnly ? 0600 : 0666);
+    if (!file)
+        return Failure("create", path);
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            return Failure("write", path);
+    }
+    if (fsync(file.Descriptor()) != 0 || !file.Close())
+        return Failure("flush", path);
+    return Ok;
+}
+
+} // namespace
+
+const Path& DataFolder()
+{
+    static const Path folder = [] {
+        Path path = Environment::Current().dataFolder;
+        if (Status created = CreateFolder(path); !created)
+            Warn("{}", created.error().message);
+        return path;
+    }();
+    return folder;
+}
+
+std::optional<Path> Inside(const Path& folder, std::string_view relative)
+{
+    const Path path = Path(relative).lexically_normal();
+    if (path.empty() || path.is_absolute() || *path.begin() == ".." || relative.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return folder / path;
+}
+
+bool IsFile(const Path& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool IsFolder(const Path& path)
+{
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+Result<std::string> Read(const Path& path)
+{
+    OpenFile file(path, O_RDONLY);
+    if (!file)
+        return Failure("open", path);
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    while (const ssize_t count = read(file.Descriptor(), block.data(), block.size())) {
+        if (count > 0)
+            bytes.append(block.data(), count);
+        else if (errno != EINTR)
+            return Failure("read", path);
+    }
+    return bytes;
+}
+
+Status Replace(const Path& path, std::string_view bytes, Access access)
+{
+    if (Status folder = CreateFolder(FolderOf(path)); !folder)
+        return folder;
+
+    // Two threads or processes that replace the same file must not share a draft.
+    static std::atomic<unsigned> drafts;
+    const Path draft = fmt::format("{}.{}-{}.tmp", path.string(), getpid(), drafts++);
+    Status status = WriteToDisk(draft, bytes, access);
+    if (status)
+        status = Move(draft, path);
+    if (!status)
+        unlink(draft.c_str());
+    return status;
+}
+
+Status Copy(const Path& from, const Path& to)
+{
+    const Result<std::string> bytes = Read(from);
+    return bytes ? Replace(to, *bytes) : bytes.error();
+}
+
+Status Move(const Path& from, const Path& to)
+{
+    if (Status folder = CreateFolder(FolderOf(to)); !folder)
+        return folder;
+    if (rename(from.c_str(), to.c_str()) != 0)
+        return Failure("replace", to);
+
+    // The new name outlasts a power cut only once its folder is flushed. Some file systems cannot do that.
+    const OpenFile folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
+    if (folder && fsync(folder.Descriptor()) != 0 && errno != EINVAL)
+        return Failure("flush the folder of", to);
+    return Ok;
+}
+
+Status Delete(const Path& path)
+{
+    std::error_code code;
+    fs::remove_all(path, code);
+    return code ? Failure("delete", path, code) : Status(Ok);
+}
+
+Status CreateFolder(const Path& path)
+{
+    std::error_code code;
+    fs::create_directories(path, code);
+    return code ? Failure("create", path, code) : Status(Ok);
+}
+
+void SetAside(const Path& path)
+{
+    Path aside = path.string() + ".damaged";
+    for (int number = 2; IsFile(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    if (Status moved = Move(path, aside))
+        Warn("{} is damaged and was set aside as {}", path.string(), aside.filename().string());
+    else
+        Warn("{} is damaged; {}", path.string(), moved.error().message);
+}
+
+} // namespace zarnok::files

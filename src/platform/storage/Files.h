@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The file system, without exceptions. Safe from any thread. What writes a file also makes its folder.
+namespace zarnok::files {
+
+using Path = std::filesystem::path;
+
+enum class Access { Default, OwnerOnly };
+
+/// The app's persistent data folder, created on first use.
+const Path& DataFolder();
+
+/// `folder / relative`, or nothing when that would lie outside `folder`.
+std::optional<Path> Inside(const Path& folder, std::string_view relative);
+
+bool IsFile(const Path& path);
+bool IsFolder(const Path& path);
+Result<std::string> Read(const Path& path);
+
+/// Gives the file these bytes. However the process ends, the old file or the new one is left, never a part.
+Status Replace(const Path& path, std::string_view bytes, Access access = Access::Default);
+
+/// Both overwrite `to`, as safely as Replace.
+Status Copy(const Path& from, const Path& to);
+Status Move(const Path& from, const Path& to);
+
+/// Deletes a file, or a folder with all it holds. It is no failure when there is none.
+Status Delete(const Path& path);
+Status CreateFolder(const Path& path);
+
+/// Renames a file that cannot be understood to "NAME.damaged", so that the next write does not destroy it.
+void SetAside(const Path& path);
+
+} // namespace zarnok::files

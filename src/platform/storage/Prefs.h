@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The key-value preferences store, "prefs.json" in the data folder. Safe from any thread.
+/// A key holds one type at a time; reading it as another gives the fallback. Reading a number never allocates.
+namespace zarnok::prefs {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+/// A flag is stored as the int 1 or 0.
+bool GetBool(std::string_view key, bool fallback = false);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void SetBool(std::string_view key, bool value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes the store to disk if it has changed. The frame loop does so when the app is paused and when it quits.
+void Save();
+
+} // namespace zarnok::prefs
