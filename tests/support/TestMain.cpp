@@ -1,3 +1,5 @@
+#include "platform/scene/World.h"
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
         unsetenv(name);
 
     const int status = RUN_ALL_TESTS();
+    zarnok::World::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return status;
