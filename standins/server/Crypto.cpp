@@ -85,9 +85,8 @@ void EnsureCertificate(const std::filesystem::path& certificateFile, const std::
     AddExtension(certificate, NID_basic_constraints, "critical,CA:FALSE");
     Require(X509_sign(certificate, key.get(), EVP_sha256()) > 0);
 
-    WritePem(keyFile, [&](BIO* out) {
-        return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    });
+    WritePem(keyFile,
+             [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
     WritePem(certificateFile, [&](BIO* out) { return PEM_write_bio_X509(out, certificate); });
 }
 

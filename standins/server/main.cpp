@@ -73,7 +73,8 @@ void Serve(const std::filesystem::path& folder, bool withControls)
     if (withControls)
         controls.emplace(*server);
 
-    listener.Start([&](const Request& request) { return controls ? controls->Answer(request) : server->Answer(request); });
+    listener.Start(
+        [&](const Request& request) { return controls ? controls->Answer(request) : server->Answer(request); });
     ReplaceFile(settingsFile, server->Settings().dump(2) + "\n");
     // Whoever started the server waits for this line.
     fmt::print("listening on {}\n", server->Url("/"));

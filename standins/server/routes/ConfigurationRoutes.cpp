@@ -40,8 +40,9 @@ void AddRoutes(Server& server)
     server.Route("GET /api/common/update/force/{platform}/{version}", Access::Game,
                  std::bind_front(ForcedUpdate, std::ref(server)));
 
-    server.Route("GET /CorvaneStandalone/config.txt", Access::Public,
-                 [&server](const Request&) { return Reply{.body = server.Option("gameConfig").value_or(kGameConfig)}; });
+    server.Route("GET /CorvaneStandalone/config.txt", Access::Public, [&server](const Request&) {
+        return Reply{.body = server.Option("gameConfig").value_or(kGameConfig)};
+    });
     server.Route("GET /CorvaneStandalone/controller_mapping.txt", Access::Public,
                  OptionOrShipped(server, "controllerMapping", "assets/Configs/controller_mapping.json"));
 

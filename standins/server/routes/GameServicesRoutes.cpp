@@ -120,7 +120,8 @@ Reply LoadProfiles(Database& db, const std::string&, const Request& request)
 Server::Handler ForUser(Database& db, Reply (*handler)(Database&, const std::string& user, const Request&))
 {
     return [&db, handler](const Request& request) {
-        const auto row = db.QueryOne("SELECT user FROM sessions WHERE digest = ?", {Sha256(request.Header("x-session"))});
+        const auto row =
+            db.QueryOne("SELECT user FROM sessions WHERE digest = ?", {Sha256(request.Header("x-session"))});
         return row ? handler(db, row->Text(0), request) : HttpError(401, "Not signed in");
     };
 }

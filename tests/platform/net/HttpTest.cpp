@@ -1,0 +1,140 @@
+#include "platform/net/Http.h"
+
+#include "platform/device/Device.h"
+#include "platform/device/Settings.h"
+#include "platform/scene/MainThread.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Files.h"
+#include "tests/support/Frames.h"
+#include "tests/support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace zarnok {
+namespace {
+
+using testing::HasSubstr;
+
+class HttpTest : public testing::Test {
+protected:
+    http::Response Exchange(http::Request request)
+    {
+        std::optional<http::Response> response;
+        http::Send(&owner, std::move(request), [&](http::Response answer) { response = std::move(answer); });
+        EXPECT_TRUE(RunUntil([&] { return response.has_value(); }));
+        return response.value();
+    }
+
+    TestServer server;
+    Tracked owner;
+};
+
+TEST_F(HttpTest, SendsMethodsHeadersAndBodiesUnharmed)
+{
+    const std::string awkward = "a b&c=d+%/ü";
+    auto put = http::PostForm(server.Url("/put"), {{"z", awkward}, {"a", ""}});
+    put.method = http::Method::Put;
+    put.headers.emplace_back("X-Note", "kept");
+    Exchange(put);
+    Exchange({.method = http::Method::Delete, .url = server.Url("/delete")});
+    Exchange(http::PostMultipart(server.Url("/multipart"), {{"key", "k"}, {"file", std::string("a\0b", 3), "save"}}));
+
+    const auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0].line, "PUT /put");
+    EXPECT_EQ(seen[0].params.at("z"), awkward);
+    EXPECT_THAT(seen[0].body, testing::EndsWith("&a="));
+    EXPECT_EQ(seen[0].headers.at("x-note"), "kept");
+    EXPECT_EQ(seen[1].line, "DELETE /delete");
+    EXPECT_EQ(seen[2].params.at("file"), std::string("a\0b", 3));
+}
+
+TEST_F(HttpTest, EveryKindOfFailureEndsInAnError)
+{
+    const auto url = server.Url("/CorvaneStandalone/config.txt");
+    ASSERT_TRUE(Exchange(http::Get(url)));
+
+    server.AddFault({"config", "fail"});
+    EXPECT_EQ(Exchange(http::Get(url)).error, "HTTP 500");
+    server.AddFault({"config", "truncate"});
+    EXPECT_FALSE(Exchange(http::Get(url)));
+    server.AddFault({"config", "redirect", url});
+    EXPECT_EQ(Exchange(http::Get(url)).error, "Redirect refused");
+    EXPECT_EQ(Exchange({.url = url, .headers = {{"A", "b\r\nC: d"}}}).error, "Line break in a header");
+
+    device::SetReachable(false);
+    EXPECT_EQ(Exchange(http::Get(url)).error, "No internet connection");
+    device::SetReachable(true);
+
+    settings::Merge({{"httpTimeoutSeconds", 1}});
+    server.AddFault({"config", "stall"});
+    EXPECT_EQ(Exchange(http::Get(url)).error, "Request timeout");
+    server.Stop();
+    EXPECT_FALSE(Exchange(http::Get(url)));
+}
+
+TEST_F(HttpTest, TheExtraCertificateCountsForItsHostsOnly)
+{
+    // The certificate names this host too, but nobody has asked to trust it there.
+    auto url = server.Url("/CorvaneStandalone/config.txt");
+    url.replace(url.find("127.0.0.1"), 9, "localhost");
+    EXPECT_THAT(Exchange(http::Get(url)).error, HasSubstr("certificate"));
+}
+
+TEST_F(HttpTest, SecretsDoNotFollowARedirectToAnotherHost)
+{
+    const TestServer other;
+    const http::Fields secret{{"X-Authorization", "Bearer secret"}};
+    server.AddFault({"/near", "redirect", server.Url("/landed")});
+    server.AddFault({"/far", "redirect", other.Url("/landed")});
+
+    Exchange({.url = server.Url("/near"), .headers = secret});
+    EXPECT_TRUE(server.Requests("/landed").at(0).headers.contains("x-authorization"));
+    EXPECT_EQ(Exchange({.url = server.Url("/far"), .headers = secret}).url, other.Url("/landed"));
+    EXPECT_FALSE(other.Requests("/landed").at(0).headers.contains("x-authorization"));
+    EXPECT_EQ(Exchange(http::PostForm(server.Url("/far"), secret)).error, "Redirect refused");
+    EXPECT_EQ(other.Requests().size(), 1);
+}
+
+TEST_F(HttpTest, ReadsAFileOnlyWhenAskedTo)
+{
+    const auto path = files::DataFolder() / "a #1?.txt";
+    ASSERT_TRUE(files::Replace(path, "private"));
+    const auto request = http::GetFile(path);
+    EXPECT_EQ(Exchange(request).body, "private");
+    EXPECT_FALSE(Exchange(http::GetFile(files::DataFolder() / "missing")));
+
+    server.AddFault({"/trap", "redirect", request.url});
+    for (const auto& url : {request.url, server.Url("/trap"), std::string("ftp://127.0.0.1/"), std::string()})
+        EXPECT_EQ(Exchange(http::Get(url)).error, "Not a web address") << url;
+}
+
+Routine FetchInto(std::string url, std::optional<http::Response>* response)
+{
+    *response = co_await http::Fetch(http::Get(url));
+}
+
+TEST_F(HttpTest, NothingIsCalledOnceTheOwnerOrRoutineIsGone)
+{
+    settings::Merge({{"httpTimeoutSeconds", 600}});
+    server.AddFault({"/stalled", "stall"});
+    auto& component = World::CreateRoot("Owner").Add<Component>();
+    std::optional<http::Response> answered;
+    std::optional<http::Response> stalled;
+    component.StartRoutine(FetchInto(server.Url("/CorvaneStandalone/config.txt"), &answered));
+    auto routine = component.StartRoutine(FetchInto(server.Url("/stalled"), &stalled));
+    EXPECT_TRUE(RunUntil([&] { return answered.has_value(); }));
+    EXPECT_THAT(answered->body, HasSubstr("RESPONSE"));
+    EXPECT_TRUE(mainthread::WorkInFlight::Any());
+
+    routine.Stop();
+    auto shortLived = std::make_unique<Tracked>();
+    http::Send(shortLived.get(), http::Get(server.Url("/")), [](const http::Response&) { ADD_FAILURE(); });
+    shortLived.reset();
+    EXPECT_TRUE(RunUntil([] { return !mainthread::WorkInFlight::Any(); }));
+    World::RunFrame(0.01f);
+    EXPECT_FALSE(stalled);
+}
+
+} // namespace
+} // namespace zarnok
