@@ -1,0 +1,232 @@
+#include "saves/GameSave.h"
+
+#include "platform/Log.h"
+#include "platform/codec/Digest.h"
+#include "platform/codec/Strings.h"
+#include "platform/storage/Prefs.h"
+#include "saves/SaveDate.h"
+#include "saves/SaveGameUtils.h"
+
+#include <algorithm>
+
+namespace zarnok {
+namespace {
+
+constexpr std::string_view kFolder = "Save";
+constexpr std::string_view kUnderageFolder = "Save_Underage";
+
+constexpr std::string_view kTimeKey = "Save_Savetime_";
+constexpr std::string_view kLanguageKey = "Save_Language_";
+constexpr std::string_view kCheatKey = "Save_Cheat_";
+constexpr std::string_view kPlaytimeKey = "Save_Playtime_";
+constexpr std::string_view kCloudTimeKey = "key_last_cloud_save_time_";
+constexpr std::string_view kDefaultLanguage = "EN";
+
+std::string Key(std::string_view prefix, int slot)
+{
+    return fmt::format("{}{}", prefix, slot);
+}
+
+bool IsUnderage()
+{
+    return false; // TODO(#4): ask AccountManager.
+}
+
+/// The target appears only when it is complete, so an interrupted copy is made again.
+Status CopyTopLevelFiles(const files::Path& source, const files::Path& target)
+{
+    const files::Path draft = target.string() + ".part";
+    if (Status cleared = files::Delete(draft); !cleared)
+        return cleared;
+    if (Status created = files::CreateFolder(draft); !created)
+        return created;
+    const auto paths = SaveGameUtils::ListFiles(source);
+    if (!paths)
+        return paths.error();
+    for (const files::Path& path : *paths)
+        if (Status copied = files::Copy(path, draft / path.filename()); !copied)
+            return copied;
+    return files::Move(draft, target);
+}
+
+} // namespace
+
+GameSave& GameSave::Instance()
+{
+    static GameSave instance;
+    return instance;
+}
+
+int GameSave::totalSlot()
+{
+    return kSlotsPerGame; // TODO(#4): GameConfigs.
+}
+
+int GameSave::SlotOfCurrentGame(int index)
+{
+    return index; // TODO(#4): GameConfigs.
+}
+
+const files::Path& GameSave::RootPath()
+{
+    if (_rootPath.empty()) {
+        _rootPath = files::DataFolder() / (IsUnderage() ? kUnderageFolder : kFolder);
+        if (Status created = files::CreateFolder(_rootPath); !created)
+            Warn("{}", created.error().message);
+    }
+    return _rootPath;
+}
+
+files::Path GameSave::GetSlotPath(int slot)
+{
+    return RootPath() / fmt::format("{}.sav", std::clamp(slot, kOfflineSlot, totalSlot() - 1));
+}
+
+files::Path GameSave::GetBramSlotPath()
+{
+    return RootPath() / "Bram.sav";
+}
+
+bool GameSave::IsExist(int slot)
+{
+    return SaveGameUtils::GetFileSize(GetSlotPath(slot)).value_or(0) > 0;
+}
+
+int GameSave::CountSave()
+{
+    int count = 0;
+    for (int index = 0; index < kSlotsPerGame; ++index)
+        count += IsExist(SlotOfCurrentGame(index));
+    return count;
+}
+
+std::string GameSave::GetSlotChecksum(int slot)
+{
+    const Result<std::string> bytes = files::Read(GetSlotPath(slot));
+    return bytes && !bytes->empty() ? digest::Hex(digest::Md5(*bytes)) : std::string();
+}
+
+void GameSave::Save(int slot, const SaveStateCompleted& callback)
+{
+    const Status saved = SaveRunningGame(GetSlotPath(slot));
+    if (!saved)
+        Warn("{}", saved.error().message);
+    if (callback)
+        callback(bool(saved));
+}
+
+Status GameSave::Delete(int slot)
+{
+    return files::Delete(GetSlotPath(slot));
+}
+
+Status GameSave::Copy(int from, int to)
+{
+    return files::Copy(GetSlotPath(from), GetSlotPath(to));
+}
+
+Status GameSave::Move(int from, int to)
+{
+    return files::Move(GetSlotPath(from), GetSlotPath(to));
+}
+
+Status GameSave::BackUp(int slot)
+{
+    const files::Path path = GetSlotPath(slot);
+    return files::Copy(path, path.string() + ".bak");
+}
+
+std::string GameSave::CurrentSaveLanguage() const
+{
+    return "EN"; // TODO(#4): GameConfigs.
+}
+
+void GameSave::SetCurrentSaveLanguage(const std::string&)
+{
+    // TODO(#4): GameConfigs.
+}
+
+std::int64_t GameSave::GetSlotModifyTime(int slot)
+{
+    return TimeOrLastWrite(kTimeKey, slot);
+}
+
+void GameSave::SetSlotModifyTime(int slot, std::int64_t unixTime)
+{
+    prefs::SetString(Key(kTimeKey, slot), std::to_string(unixTime));
+    if (OnSaveUpdateTimeChanged)
+        OnSaveUpdateTimeChanged();
+}
+
+Status GameSave::SetSlotModifyTime(int slot, std::string_view dateTime)
+{
+    const auto time = ParseSaveDate(dateTime);
+    if (!time)
+        return Error{fmt::format("the date of save slot {} cannot be read", slot)};
+    SetSlotModifyTime(slot, *time);
+    return Ok;
+}
+
+std::int64_t GameSave::GetLastCloudSaveTimeOfslot(int slot)
+{
+    return TimeOrLastWrite(kCloudTimeKey, slot);
+}
+
+void GameSave::SetLastCloudSaveTimeOfSlot(int slot, std::int64_t unixTime)
+{
+    prefs::SetString(Key(kCloudTimeKey, slot), std::to_string(unixTime));
+}
+
+std::int64_t GameSave::TimeOrLastWrite(std::string_view keyPrefix, int slot)
+{
+    const std::int64_t recorded = strings::ParseInt64(prefs::GetString(Key(keyPrefix, slot))).value_or(0);
+    return recorded != 0 ? recorded : SaveGameUtils::GetFileModifyDate(GetSlotPath(slot)).value_or(0);
+}
+
+std::string GameSave::GetSlotLanguage(int slot) const
+{
+    return prefs::GetString(Key(kLanguageKey, slot), kDefaultLanguage);
+}
+
+void GameSave::SetSlotLanguage(int slot, std::string_view language)
+{
+    prefs::SetString(Key(kLanguageKey, slot), language.empty() ? kDefaultLanguage : language);
+}
+
+bool GameSave::GetSlotCheatStatus(int slot) const
+{
+    return prefs::GetString(Key(kCheatKey, slot)) == "true";
+}
+
+void GameSave::SetSlotCheatStatus(int slot, std::string_view cheatStatus)
+{
+    prefs::SetString(Key(kCheatKey, slot), cheatStatus);
+}
+
+int GameSave::GetSlotPlaytime(int slot) const
+{
+    return prefs::GetInt(Key(kPlaytimeKey, slot));
+}
+
+void GameSave::SetSlotPlaytime(int slot, int minutes)
+{
+    prefs::SetInt(Key(kPlaytimeKey, slot), minutes);
+}
+
+void GameSave::CopyFolderSaveToSaveUnderage()
+{
+    const files::Path source = files::DataFolder() / kFolder;
+    const files::Path target = files::DataFolder() / kUnderageFolder;
+    if (!IsUnderage() || !files::IsFolder(source) || files::IsFolder(target))
+        return;
+    if (Status copied = CopyTopLevelFiles(source, target); !copied)
+        Warn("{}", copied.error().message);
+}
+
+Status SaveRunningGame(const files::Path& path)
+{
+    // TODO(#4): have CorvaneManager write the draft.
+    return Error{fmt::format("cannot save {}: no game is running", path.string())};
+}
+
+} // namespace zarnok

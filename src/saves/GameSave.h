@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/storage/Files.h"
+#include "saves/SaveStateCompleted.h"
+
+#include <cstdint>
+
+namespace zarnok {
+
+/// The save slots on this device: their files, and their details in the preferences.
+///
+/// A slot number counts through all games of the bundle, three to a game. A slot exists by its file alone; its details
+/// outlive the file. No operation here leaves a slot half written. Times are milliseconds since 1970 UTC.
+class GameSave {
+public:
+    static constexpr int kSlotsPerGame = 3;
+    /// Holds a save made without internet until it is uploaded.
+    static constexpr int kOfflineSlot = -1;
+
+    static GameSave& Instance();
+
+    /// The save that the next play start loads; empty for a fresh game.
+    files::Path mCurFilePath;
+    /// The running game used a cheat.
+    bool CheatEnabled = false;
+    std::function<void()> OnSaveUpdateTimeChanged;
+
+    static int totalSlot();
+    /// The slot number of the current game's first, second or third slot.
+    static int SlotOfCurrentGame(int index);
+
+    /// Chosen by the player's age class on first use, and fixed for the rest of the run.
+    const files::Path& RootPath();
+    /// A number out of range names the nearest slot.
+    files::Path GetSlotPath(int slot);
+    files::Path GetBramSlotPath();
+
+    bool IsExist(int slot);
+    /// How many slots of the current game exist.
+    int CountSave();
+    /// The file's MD5 in upper-case hex; empty when the slot does not exist.
+    std::string GetSlotChecksum(int slot);
+
+    /// Saves the running game and calls back before it returns. The details are left to the caller.
+    void Save(int slot, const SaveStateCompleted& callback);
+    Status Delete(int slot);
+    Status Copy(int from, int to);
+    Status Move(int from, int to);
+    /// Keeps a copy of the slot's file as "N.sav.bak".
+    Status BackUp(int slot);
+
+    std::string CurrentSaveLanguage() const;
+    void SetCurrentSaveLanguage(const std::string& language);
+
+    /// Without a recorded time, the file's last write stands in.
+    std::int64_t GetSlotModifyTime(int slot);
+    void SetSlotModifyTime(int slot, std::int64_t unixTime);
+    /// Takes "dd/MM/yyyy HH:mm:ss" in UTC, and changes nothing when it cannot be read.
+    Status SetSlotModifyTime(int slot, std::string_view dateTime);
+    std::int64_t GetLastCloudSaveTimeOfslot(int slot);
+    void SetLastCloudSaveTimeOfSlot(int slot, std::int64_t unixTime);
+    std::string GetSlotLanguage(int slot) const;
+    void SetSlotLanguage(int slot, std::string_view language);
+    bool GetSlotCheatStatus(int slot) const;
+    /// Only "true" reads as set.
+    void SetSlotCheatStatus(int slot, std::string_view cheatStatus);
+    int GetSlotPlaytime(int slot) const;
+    void SetSlotPlaytime(int slot, int minutes);
+
+    /// Gives an under-age player, once, a copy of the saves made before their age was known.
+    void CopyFolderSaveToSaveUnderage();
+
+private:
+    std::int64_t TimeOrLastWrite(std::string_view keyPrefix, int slot);
+
+    files::Path _rootPath;
+};
+
+/// Has the running game written beside `path`, and lets it replace that file only when it is whole.
+Status SaveRunningGame(const files::Path& path);
+
+} // namespace zarnok
