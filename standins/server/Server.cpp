@@ -95,6 +95,8 @@ Reply Server::Dispatch(Request& request)
 
 std::optional<Reply> Server::Deny(Access access, Request& request)
 {
+    if (access == Access::Tester)
+        return _admitsTesters ? std::nullopt : std::optional(HttpError(404, "No such page"));
     if (access != Access::Public && !IsGameKey(request.Header("x-game")))
         return Refusal(401, kAuthFailed, "Unknown game key");
     if (access != Access::Player)

@@ -19,6 +19,8 @@ enum class Access {
     Game,
     /// The game key and an unexpired access token.
     Player,
+    /// Only while the server runs with --controls.
+    Tester,
 };
 
 /// The routes and what they share. Handlers run one at a time, each in a database transaction of its own.
@@ -42,6 +44,8 @@ public:
     std::string Url(std::string_view path) const;
     /// What goes into settings.json once every group has added its routes.
     Json& Settings() { return _settings; }
+    /// Opens the routes of `Access::Tester`.
+    void AdmitTesters() { _admitsTesters = true; }
     bool IsGameKey(const std::string& key) const;
 
     /// A value that the operator may set, such as the legal version.
@@ -73,6 +77,7 @@ private:
     Database _database;
     std::mutex _lock;
     std::vector<Entry> _routes;
+    bool _admitsTesters = false;
 };
 
 /// Registers a source file's routes: `const RouteGroup group(AddRoutes);` at namespace scope.

@@ -6,6 +6,7 @@ namespace zarnok::server {
 
 TestControls::TestControls(Server& server) : _server(server)
 {
+    server.AdmitTesters();
     server.Route("POST /control/fault", Access::Public, [this](const Request& request) { return AddFault(request); });
     server.Route("POST /control/heal", Access::Public, [this](const Request&) {
         Heal();
