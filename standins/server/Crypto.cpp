@@ -3,6 +3,7 @@
 #include "standins/server/Files.h"
 
 #include <fmt/format.h>
+#include <openssl/md5.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -61,6 +62,13 @@ std::string Sha256(std::string_view bytes)
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string UpperCaseMd5(std::string_view bytes)
+{
+    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+    Require(EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) == 1);
+    return fmt::format("{:02X}", fmt::join(digest, ""));
 }
 
 void EnsureCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile)
