@@ -86,6 +86,17 @@ std::string OperatingSystem()
     return fmt::format("{} {}", system.sysname, system.release);
 }
 
+int SdkLevel()
+{
+    return settings::GetInt("sdkLevel", 34);
+}
+
+float DotsPerInch()
+{
+    float diagonal = 0;
+    return SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 ? diagonal : 0;
+}
+
 bool IsReachable()
 {
     return Reachable();
@@ -94,6 +105,11 @@ bool IsReachable()
 void SetReachable(bool reachable)
 {
     Reachable() = reachable;
+}
+
+bool IsHotspotOn()
+{
+    return settings::GetBool("hotspot");
 }
 
 std::string OwnAddress()

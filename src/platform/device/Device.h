@@ -23,11 +23,17 @@ const std::string& SystemLanguage();
 const std::string& Country();
 std::string Model();
 std::string OperatingSystem();
+/// The Android level that the device stands in for: the setting "sdkLevel".
+int SdkLevel();
+/// 0 when the display does not tell.
+float DotsPerInch();
 
 /// Whether there is any network. Never blocks; safe from any thread.
 bool IsReachable();
 /// The flight-mode switch, which starts as ZARNOK_OFFLINE says.
 void SetReachable(bool reachable);
+/// Whether the device offers its own Wi-Fi: the setting "hotspot", since a desktop has no one way to ask.
+bool IsHotspotOn();
 
 /// The IPv4 address under which others on the local network reach this device: the setting "ownAddress", else that of
 /// the first interface that is up, else loopback.
