@@ -8,7 +8,10 @@ namespace zarnok::standin {
 Object& ShowAdPlaceholder(std::function<void(bool)> onEnd)
 {
     Object& root = World::CreateRoot("AdPlaceholder");
-    root.Add<Component>().CallAfter(3, [&root, onEnd = std::move(onEnd)] { root.Destroy(); onEnd(true); });
+    root.Add<Component>().CallAfter(3, [&root, onEnd = std::move(onEnd)] {
+        root.Destroy();
+        onEnd(true);
+    });
     return root;
 }
 

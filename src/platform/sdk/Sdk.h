@@ -33,13 +33,13 @@ Interface& Get()
     return *detail::installed<Interface>;
 }
 
-/// A listener for an SDK: it may be called on any thread, and calls `method` on the main thread if `target` still lives.
+/// A listener for an SDK: it may be called on any thread, and calls `method` on the main thread if `target` still
+/// lives.
 template <class T, class Method>
 auto OnMainThread(T* target, Method method)
 {
-    return [call = Bind(target, method)](auto... args) {
-        mainthread::Post([call, args...]() mutable { call(args...); });
-    };
+    return
+        [call = Bind(target, method)](auto... args) { mainthread::Post([call, args...]() mutable { call(args...); }); };
 }
 
 } // namespace zarnok::sdk

@@ -1,6 +1,5 @@
 #include "services/analytics/FirebaseManager.h"
 
-#include "backend/AccountManager.h"
 #include "frame/config/GameConfigs.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
@@ -61,9 +60,8 @@ Routine FirebaseManager::StartOnceConsented()
 {
     co_await Until(GameConfigs::CanCollectData);
     sdk::Get<sdk::EventAnalytics>().EnableCollection();
-    if (AccountManager::AgeType() != GameConfigs::TYPE_AGE::underage)
-        sdk::Get<sdk::PushMessaging>().EnableTokenRegistration(
-            sdk::OnMainThread(this, &FirebaseManager::OnTokenReceived));
+    // TODO(#9): not for an under-age user.
+    sdk::Get<sdk::PushMessaging>().EnableTokenRegistration(sdk::OnMainThread(this, &FirebaseManager::OnTokenReceived));
     _isFBinit = true;
 }
 

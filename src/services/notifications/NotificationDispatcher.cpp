@@ -4,26 +4,14 @@
 #include "frame/utility/MyTime.h"
 #include "services/notifications/NotificationManager.h"
 
-#include <ctime>
-
 namespace zarnok {
-namespace {
-
-std::chrono::local_seconds LocalNow()
-{
-    const std::time_t now = MyTime::CurrentUnixTime() / 1000;
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return std::chrono::local_seconds(std::chrono::seconds(now + parts.tm_gmtoff));
-}
-
-} // namespace
 
 void NotificationDispatcher::RemindUserToComeback()
 {
     if (!NotificationManager::IsNotificationEnabled())
         return;
-    const auto now = LocalNow();
+    const std::chrono::local_seconds now(
+        std::chrono::floor<std::chrono::seconds>(MyTime::ToLocalTime(MyTime::Now()).time_since_epoch()));
     for (const auto& reminder : GameConfigs::localNotificationData)
         NotificationManager::ScheduleNotifications(
             reminder.title, reminder.content, GetScheduledTime(now, reminder.delay, reminder.hour, reminder.minute, 0));

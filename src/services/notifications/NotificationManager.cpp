@@ -1,8 +1,7 @@
 #include "services/notifications/NotificationManager.h"
 
-#include "backend/AccountManager.h"
 #include "frame/config/GameConfigs.h"
-#include "frame/device/GetInfoNativeDevice.h"
+#include "frame/device/DeviceQueries.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
@@ -30,7 +29,7 @@ bool NeedsPermission()
 
 bool NotificationManager::IsNotificationEnabled()
 {
-    return AccountManager::AgeType() != GameConfigs::TYPE_AGE::underage && isUserAllowNotification();
+    return isUserAllowNotification(); // TODO(#9): and not under age.
 }
 
 bool NotificationManager::isUserAllowNotification()

@@ -1,6 +1,5 @@
 #include "services/web_views/WebLinkTable.h"
 
-#include "frame/localization/MyCSV.h"
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
@@ -28,12 +27,6 @@ const WebLinkTable& WebLinkTable::DictURL()
         return WebLinkTable(csv ? *csv : "");
     }();
     return shipped;
-}
-
-WebLinkTable::WebLinkTable(std::string_view csv)
-{
-    auto rows = MyCSV::DeserializeByRowAndRowName(csv);
-    _rows.insert(rows.begin(), rows.end());
 }
 
 std::size_t WebLinkTable::LanguageIndex(std::string_view language, std::string_view region)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
+#include "frame/localization/MyCSV.h"
+
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zarnok {
 
@@ -13,7 +13,7 @@ class WebLinkTable {
 public:
     /// The table that ships with the app, read on first use.
     static const WebLinkTable& DictURL();
-    explicit WebLinkTable(std::string_view csv);
+    explicit WebLinkTable(std::string_view csv) : _rows(MyCSV::DeserializeByRowAndRowName(csv)) {}
 
     /// `language` is two lower-case letters and `region` two upper-case ones.
     static std::size_t LanguageIndex(std::string_view language, std::string_view region);
@@ -27,7 +27,7 @@ public:
     static std::string OnShop(std::string_view path);
 
 private:
-    std::map<std::string, std::vector<std::string>> _rows;
+    MyCSV::Table _rows;
 };
 
 } // namespace zarnok

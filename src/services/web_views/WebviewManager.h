@@ -20,7 +20,8 @@ public:
     bool isShow() const { return _isShow; }
     /// 0 to 100.
     int LoadProgress() const;
-    /// A screen-sized object above the page, for a caller's own buttons; it ends with the page. Null while none is shown.
+    /// A screen-sized object above the page, for a caller's own buttons; it ends with the page. Null while none is
+    /// shown.
     Object* Overlay() const;
 
     /// Fetches the current legal links. Exactly one of the two is called.

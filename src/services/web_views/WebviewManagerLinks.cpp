@@ -23,7 +23,8 @@ std::string SiteQuery(std::string_view query)
 
 void WebviewManager::LoadLink(Action onDone, Action onError)
 {
-    const auto received = [this, onDone = std::move(onDone), onError = std::move(onError)](const http::Response& reply) {
+    const auto received = [this, onDone = std::move(onDone),
+                           onError = std::move(onError)](const http::Response& reply) {
         const auto links = reply ? json::ParseObject(reply.body) : std::nullopt;
         if (links) {
             _linkPrivacyPolicy = json::GetString(*links, "PP", _linkPrivacyPolicy);
