@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+/// The C boundary of the emulator library. A buffer travels as a pointer without a length, and like a text it is
+/// valid only during the call. An opened library is never closed, so its entry points stay valid.
+namespace zarnok::ombrix {
+
+using Bool32 = std::int32_t;
+using TextCallback = void (*)(const char* text);
+/// To raise a callback the library calls the dispatcher with the target, from any thread.
+using Dispatcher = void (*)(TextCallback target, const char* text);
+
+// clang-format off
+#define ZARNOK_EMULATOR_ENTRY_POINTS(X) \
+    X(InitOmbrix, void()) \
+    X(StartGameOmbrix, Bool32(const std::byte* data, std::int32_t size)) \
+    X(ShutDownOmbrix, void()) \
+    X(UpdateOmbrix, void()) \
+    X(UpdateInMicroOmbrix, void(std::int32_t microseconds)) \
+    X(UpdateSinglePlayOmbrix, void()) \
+    X(GetFrameBufferOmbrix, void(std::byte* buffer, std::int32_t width, std::int32_t height)) \
+    X(GetFirstPixelOmbrix, void(std::byte* buffer)) \
+    X(UpdateInputOmbrix, void(const std::byte* player1, const std::byte* player2)) \
+    X(UpdateInputP1Ombrix, void(const std::byte* player)) \
+    X(UpdateInputP2Ombrix, void(const std::byte* player)) \
+    X(EnableSixButtonControllOmbrix, void(Bool32 enable)) \
+    X(GetStateOmbrix, void(std::byte* state)) \
+    X(SetStateOmbrix, void(const std::byte* state)) \
+    X(LZ4Compress, std::int32_t(const std::byte* source, std::byte* dest, std::int32_t size, std::int32_t capacity)) \
+    X(LZ4DeCompress, std::int32_t(const std::byte* source, std::byte* dest, std::int32_t size, std::int32_t capacity)) \
+    X(SaveGameOmbrix, Bool32(const char* path)) \
+    X(LoadGameOmbrix, Bool32(const char* path, std::int32_t crc)) \
+    X(SetBramSavePath, void(const char* path)) \
+    X(LoadBram, void()) \
+    X(SaveBram, void()) \
+    X(WriteRomAtOmbrix, void(std::uint32_t address, std::uint8_t value)) \
+    X(GetRomAtOmbrix, std::uint8_t(std::uint32_t address)) \
+    X(GetByteAtOmbrix, std::uint8_t(std::uint32_t address)) \
+    X(WriteByteAtOmbrix, void(std::uint32_t address, std::uint32_t value)) \
+    X(GetValueAtOmbrix, std::int32_t(std::uint32_t address, Bool32 isShort, Bool32 isDecimal)) \
+    X(WriteValueAtOmbrix, void(std::uint32_t address, std::uint32_t value, Bool32 isShort)) \
+    X(EnableSoundOmbrix, void(Bool32 enable)) \
+    X(UpdateContext, void(Bool32 focus)) \
+    X(OnPauseOmbrix, void()) \
+    X(OnResumeOmbrix, void()) \
+    X(OnEnterBackGroundOmbrix, void()) \
+    X(OnEnterForeGroundOmbrix, void()) \
+    X(SetupGameReWindStateOmbrix, void(std::int32_t seconds)) \
+    X(GetFrameRewindBufferOmbrix, Bool32(std::byte* buffer, std::int32_t width, std::int32_t height)) \
+    X(LoadGameReWindStateOmbrix, void()) \
+    X(SetShowWaitingDialogFunc, void(TextCallback target, Dispatcher dispatcher)) \
+    X(SetCloseWaitingDialogFunc, void(TextCallback target, Dispatcher dispatcher)) \
+    X(SetShowWaitingDialogWithCodeFunc, void(TextCallback target, Dispatcher dispatcher)) \
+    X(SetShowWaitingDialogWithRetryFunc, void(TextCallback target, Dispatcher dispatcher)) \
+    X(SetShowWrongRomNameDialogFunc, void(TextCallback target, Dispatcher dispatcher)) \
+    X(SendQuitMessageToOther, void()) \
+    X(IsInMultiplayerModeOmbrix, Bool32()) \
+    X(ClientReConnectOmbrix, void())
+
+#define ZARNOK_LOBBY_ENTRY_POINTS(X) \
+    X(CreateServerOmbrix, std::uint32_t(const char* host, std::uint32_t port)) \
+    X(WaitingForClientConnectedOmbrix, void()) \
+    X(IsClientConnectedOmbrix, Bool32()) \
+    X(CreateClientOmbrix, Bool32(std::uint32_t room, std::uint32_t port)) \
+    X(ForcedOnlineThreadUpdateOmbrix, void(Bool32 enable)) \
+    X(IsClientConnectedtoServerOmbrix, Bool32()) \
+    X(SetEmulatorForMultiPlayerOmbrix, void()) \
+    X(DestroyedClientServerOmbrix, void())
+// clang-format on
+
+#define ZARNOK_DECLARE(name, signature) std::add_pointer_t<signature> name = nullptr;
+
+/// What a play scene needs.
+struct EmulatorApi {
+    ZARNOK_EMULATOR_ENTRY_POINTS(ZARNOK_DECLARE)
+};
+
+/// What the dialogs of local Wi-Fi play need. A library without these still serves the other play modes.
+struct LobbyApi {
+    ZARNOK_LOBBY_ENTRY_POINTS(ZARNOK_DECLARE)
+};
+
+#undef ZARNOK_DECLARE
+
+/// The file that ZARNOK_EMULATOR_LIB names, or else libombrixDX.so beside the executable.
+std::filesystem::path LibraryPath();
+
+/// Both fail when the library or one of the entry points is missing.
+Result<EmulatorApi> OpenEmulator(const std::filesystem::path& library = LibraryPath());
+Result<LobbyApi> OpenLobby(const std::filesystem::path& library = LibraryPath());
+
+} // namespace zarnok::ombrix
