@@ -116,8 +116,8 @@ void DrawBanner(Canvas& canvas, std::string_view headline, std::string_view line
 void DrawTitle(Canvas& canvas, const Machine& machine, const Stage& stage, int bestPoints)
 {
     DrawStreet(canvas, stage, static_cast<int>(machine.Frame() / 2 % 30000), machine.Frame());
-    canvas.Box(0, 0, Canvas::kWidth, Canvas::kVisibleHeight, kInk, 130);
-    DrawCentredText(canvas, kCentre + 2, 24, "ZARNOK 2", kMagenta, 5);
+    canvas.Box(0, 0, Canvas::kWidth, Canvas::kVisibleHeight, kInk, 160);
+    DrawCentredText(canvas, kCentre + 5, 27, "ZARNOK 2", kMagenta, 5);
     DrawCentredText(canvas, kCentre, 22, "ZARNOK 2", kCyan, 5);
     DrawCentredText(canvas, kCentre, 66, Numbered("BEST ", bestPoints, 6), kGold);
 
@@ -133,7 +133,7 @@ void DrawTitle(Canvas& canvas, const Machine& machine, const Stage& stage, int b
             canvas.Box(x - 28, 90, 56, 100, kInk, 150);
             canvas.Box(x - 28, 90, 56, 100, kPlayerColours[player], 40);
             canvas.Frame(x - 28, 90, 56, 100, kPlayerColours[player]);
-            DrawCentredText(canvas, x + (player ? 18 : -18), 80, player ? "2P" : "1P", kPlayerColours[player]);
+            DrawCentredText(canvas, x + (player ? 19 : -19), 93, player ? "2P" : "1P", kPlayerColours[player]);
             fighter.action = Action::Walk;
             nameColour = kWhite;
         }
