@@ -1,0 +1,238 @@
+#include "input/GameInputController.h"
+
+#include "input/PlayControllerEvents.h"
+#include "input/gamepad/ActiveController.h"
+#include "input/gamepad/ControllerConfig.h"
+#include "input/touch/TouchControlManager.h"
+#include "platform/codec/Strings.h"
+#include "platform/input/Devices.h"
+#include "platform/scene/World.h"
+
+namespace zarnok {
+namespace {
+
+constexpr float kBackLockAfterRewind = 0.3f;
+
+const PlayControllerEvents& Pad()
+{
+    return *PlayControllerEvents::Instance();
+}
+
+/// A real pad is in the player's hands, but the mode has not followed yet.
+bool IsPadTakingOver()
+{
+    return GameInputController::IsTouchMode() && !TouchControlManager::IsUseTouchControl();
+}
+
+bool IsInMultiplayerMode()
+{
+    return false; // TODO(#4): GameManager
+}
+
+/// Makes the labels those of the pad in use.
+void FollowCurrentDevice()
+{
+    const InputDevice* joystick = devices::CurrentJoystick();
+    const InputDevice& gamepad = devices::CurrentGamepad();
+    const bool useJoystick = joystick && (!gamepad.IsNative() || devices::LastUsedKind() == DeviceKind::Joystick);
+    const InputDevice& device = useJoystick ? *joystick : gamepad;
+
+    ControllerConfig& config = ControllerConfig::Instance();
+    if (config.CurrentController().deviceName != device.Name() && device.IsNative())
+        config.SetController(device.Name());
+}
+
+} // namespace
+
+void GameInputController::Awake()
+{
+    CorvaneMonoSingleton::Awake();
+    InitDefaultMapping();
+    SetEnabled(false);
+    World::sceneLoaded.Add(this, &GameInputController::OnNewSceneLoaded);
+}
+
+void GameInputController::OnEnable()
+{
+    isEnableUpdate = true;
+    if (!ActiveController::isInMappingMode)
+        ActiveController::LoadMappingData();
+    EnableControlSchemeToBeUsed();
+    SetButtonMapping(IsTouchMode());
+    if (!std::exchange(_watchesDevices, true))
+        devices::deviceChanged.Add(this, &GameInputController::OnDeviceChange);
+}
+
+void GameInputController::OnNewSceneLoaded()
+{
+    // TODO(#4): mPlayGameScene
+}
+
+void GameInputController::SetCBInputHasChange(OnInputChange cBInputHasChange)
+{
+    _onInputChange = std::move(cBInputHasChange);
+    _reportedKeys = {};
+}
+
+void GameInputController::OnDeviceChange(const InputDevice& device, DeviceChange change)
+{
+    if (change == DeviceChange::Added)
+        EnableControlSchemeToBeUsed();
+    else if (device.Name() == ControllerConfig::Instance().CurrentController().deviceName)
+        EnableControlSchemeToBeUsed(true);
+}
+
+void GameInputController::EnableControlSchemeToBeUsed(bool isForceEnableTouch)
+{
+    const bool touch = isForceEnableTouch || TouchControlManager::IsUseTouchControl();
+    if (touch != IsTouchMode() || isForceEnableTouch) {
+        currentInputMode = touch ? InputMode::TOUCH : InputMode::HANDHELD;
+        TouchControlManager::SetControlEnabled(touch);
+        SetButtonMapping(touch);
+    }
+    if (!touch)
+        FollowCurrentDevice();
+}
+
+void GameInputController::SetButtonMapping(bool isUseDefaultMapping)
+{
+    if (isUseDefaultMapping)
+        _actions = {BTN_C, BTN_B, BTN_A, BTN_START, BTN_C1, BTN_C3, BTN_C2, BTN_REWIND};
+    else
+        std::ranges::transform(kActionButtons, _actions.begin(), MapControllerKeyToOmbrelKey, &ActionButton::name);
+}
+
+GameInputController::BUTTON GameInputController::MapControllerKeyToOmbrelKey(std::string_view controllerKey)
+{
+    constexpr std::pair<std::string_view, BUTTON> kCodes[] = {
+        {"BTN_A", BTN_A}, {"BTN_B", BTN_B}, {"BTN_C", BTN_C},         {"BTN_X", BTN_X},
+        {"BTN_Y", BTN_Y}, {"BTN_Z", BTN_Z}, {"BTN_START", BTN_START}, {"BTN_REWIND", BTN_REWIND}};
+
+    for (const ButtonMapping::Entry& entry : ActiveController::mappingData.Entries()) {
+        if (!strings::Contains(entry.Name(ButtonMapping::kPrimary), controllerKey) &&
+            !strings::Contains(entry.Name(ButtonMapping::kSecondary), controllerKey))
+            continue;
+        for (const auto& [code, action] : kCodes)
+            if (entry.code == code)
+                return action;
+    }
+    return NONE;
+}
+
+void GameInputController::Update()
+{
+    if (!isEnableUpdate && IsTouchMode() && Pad().anyKeyDown())
+        EnableControlSchemeToBeUsed();
+    else if (!IsTouchMode() && devices::IsTouchPressed())
+        EnableControlSchemeToBeUsed(true);
+    if (!isEnableUpdate)
+        return;
+
+    _isPlayerAction = false;
+    _keys[0] = {};
+    UpdateActionButtons();
+    UpdateDPad();
+
+    if (_isPlayerAction) {
+        // These keys were made with the touch table, so they are not reported.
+        if (IsPadTakingOver())
+            return EnableControlSchemeToBeUsed();
+        // TODO(#4): AnalyticsManager::OnPlayerAction
+    }
+    if (_onInputChange && _keys[0] != _reportedKeys) {
+        _reportedKeys = _keys[0];
+        _onInputChange();
+    }
+}
+
+void GameInputController::UpdateActionButtons()
+{
+    for (std::size_t i = 0; i < _actions.size(); ++i) {
+        if (Pad().isKeyDown(kActionButtons[i].flag))
+            ApplyControllerButtonAction(kActionButtons[i].flag, _actions[i]);
+        else if (_actions[i] == BTN_START)
+            ReleaseStart();
+    }
+}
+
+void GameInputController::UpdateDPad()
+{
+    constexpr std::pair<GamepadButton, BUTTON> kDirections[] = {{GamepadButton::DPadLeft, BTN_LEFT},
+                                                                {GamepadButton::DPadRight, BTN_RIGHT},
+                                                                {GamepadButton::DPadUp, BTN_UP},
+                                                                {GamepadButton::DPadDown, BTN_DOWN}};
+    for (const auto& [button, key] : kDirections) {
+        if (Pad().isKeyDown(button)) {
+            _isPlayerAction = true;
+            Press(key);
+        }
+    }
+}
+
+void GameInputController::ApplyControllerButtonAction(GamepadButton button, BUTTON action)
+{
+    if (isKeyBindingEnabled)
+        return CaptureForRemap(button);
+    if (action == NONE)
+        return;
+
+    _isPlayerAction = true;
+    const bool freshPress = Pad().isDownThisFrame(button);
+    if (action == BTN_START) {
+        HoldStart(freshPress);
+    } else if (action == BTN_REWIND && freshPress && TouchControlManager::CanShowControl()) {
+        RequestRewind();
+    } else if (action >= BTN_C1) {
+        Press(action == BTN_C1 ? BTN_B : BTN_A);
+        Press(action == BTN_C2 ? BTN_B : BTN_C);
+    } else { // TODO(#4): only while the runtime runs
+        Press(action);
+    }
+}
+
+// One button is both the console's START and the way to the pause menu, so START can only be sent on release.
+void GameInputController::HoldStart(bool freshPress)
+{
+    if (IsPadTakingOver())
+        return;
+    _shortPressArmed |= freshPress;
+    _startHeldFor += Clock::DeltaTime();
+    if (_startHeldFor < BACK_MENU_PRESS_THRESHOLD)
+        return;
+
+    _startHeldFor = 0;
+    // TODO(#4): mPlayGameScene->OnPauseButtonClicked
+}
+
+void GameInputController::ReleaseStart()
+{
+    if (std::exchange(_startHeldFor, 0) > 0 && std::exchange(_shortPressArmed, false))
+        Press(BTN_START);
+}
+
+void GameInputController::RequestRewind()
+{
+    if (IsInMultiplayerMode() || IsPadTakingOver())
+        return;
+    isLockCheckUIControl = true;
+    CallAfter(kBackLockAfterRewind, [this] { isLockCheckUIControl = false; });
+    // TODO(#4): DialogRewind
+    if (!TouchControlManager::CanShowControl())
+        _shortPressArmed = false;
+}
+
+void GameInputController::CaptureForRemap(GamepadButton button)
+{
+    constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
+        {"Square", "X"}, {"Triangle", "Y"}, {"Circle", "B"}, {"Cross", "A"}};
+
+    FollowCurrentDevice();
+    std::string name = ActiveController::GetButtonNameFromID(static_cast<int>(button));
+    for (const auto& [symbol, letter] : kSymbols)
+        if (name == symbol)
+            name = letter;
+    // TODO(#7): dialogControllerMapping->ApplyNewControllerButton(name)
+    isEnableUpdate = false;
+}
+
+} // namespace zarnok

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "frame/CorvaneMonoSingleton.h"
+#include "input/GamepadButton.h"
+
+#include <array>
+#include <map>
+
+namespace zarnok {
+
+class CorvaneManager;
+class DialogControllerMapping;
+class InputDevice;
+class PlayGameScene;
+enum class DeviceChange;
+
+/// Turns the pad's buttons into the console's keys once a frame, and decides whether touch or a gamepad is in use.
+/// It starts switched off; the screens switch it on.
+class GameInputController final : public CorvaneMonoSingleton<GameInputController> {
+public:
+    /// Up to `BTN_REWIND`, the index of a key in a `KeyBuffer`.
+    enum BUTTON : std::uint8_t {
+        BTN_A,
+        BTN_B,
+        BTN_C,
+        BTN_X,
+        BTN_Y,
+        BTN_Z,
+        BTN_START,
+        BTN_MODE,
+        BTN_UP,
+        BTN_DOWN,
+        BTN_LEFT,
+        BTN_RIGHT,
+        BTN_REWIND,
+        BTN_C1, ///< B and C together.
+        BTN_C2, ///< A and B together.
+        BTN_C3, ///< A and C together.
+        NONE,
+    };
+    enum class InputMode { TOUCH, HANDHELD };
+
+    static constexpr int NUM_KEYS = 13;
+    /// Seconds for which START must be held to open the pause menu.
+    static constexpr float BACK_MENU_PRESS_THRESHOLD = 0.66f;
+
+    /// 1 for each key that is pressed, else 0.
+    using KeyBuffer = std::array<std::uint8_t, NUM_KEYS>;
+    using OnInputChange = std::function<void()>;
+
+    static inline InputMode currentInputMode = InputMode::TOUCH;
+    static bool IsTouchMode() { return currentInputMode == InputMode::TOUCH; }
+
+    /// While false the buffers keep their contents, and only the input mode is watched.
+    bool isEnableUpdate = true;
+    /// A pressed pad button goes to `dialogControllerMapping` in place of the game.
+    bool isKeyBindingEnabled = false;
+    /// True for a moment after the rewind button, which may also be the one that means "back".
+    bool isLockCheckUIControl = false;
+    Ref<DialogControllerMapping> dialogControllerMapping;
+    Ref<PlayGameScene> mPlayGameScene;
+
+    /// The local player's buffer, then the second player's, which is never written here.
+    const std::array<KeyBuffer, 2>& PlayerKeys() const { return _keys; }
+    /// Called within the frame in which the local player's keys change. It is dropped when the runtime is gone.
+    void SetCBInputHasChange(OnInputChange cBInputHasChange);
+    void SetCorvaneManager(Ref<CorvaneManager> corvaneManager) { _corvaneManager = std::move(corvaneManager); }
+    /// Loads the fixed table that the on-screen controls need, or else the player's own mapping.
+    void SetButtonMapping(bool isUseDefaultMapping = false);
+
+    // The table of the older control-settings window. Play does not read it.
+    void InitDefaultMapping();
+    const std::map<GamepadButton, BUTTON>& MapKey() const { return _mapAction; }
+    void SwapButton(GamepadButton btnA, GamepadButton btnB);
+    static std::string_view GetNameBtn(BUTTON btn);
+    std::string_view GetNameBtnByCtrlType(GamepadButton type) const;
+    void SaveInputSettings() const;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void OnNewSceneLoaded();
+    void OnDeviceChange(const InputDevice& device, DeviceChange change);
+    void EnableControlSchemeToBeUsed(bool isForceEnableTouch = false);
+    static BUTTON MapControllerKeyToOmbrelKey(std::string_view controllerKey);
+
+    void UpdateActionButtons();
+    void UpdateDPad();
+    void ApplyControllerButtonAction(GamepadButton button, BUTTON action);
+    void HoldStart(bool freshPress);
+    void ReleaseStart();
+    void RequestRewind();
+    void CaptureForRemap(GamepadButton button);
+    void Press(BUTTON key) { _keys[0][key] = 1; }
+
+    std::array<KeyBuffer, 2> _keys{};
+    KeyBuffer _reportedKeys{};
+    OnInputChange _onInputChange;
+    Ref<CorvaneManager> _corvaneManager;
+    /// For each of `kActionButtons`.
+    std::array<BUTTON, std::size(kActionButtons)> _actions{NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE};
+
+    bool _isPlayerAction = false;
+    bool _shortPressArmed = false;
+    float _startHeldFor = 0;
+    bool _watchesDevices = false;
+
+    std::map<GamepadButton, BUTTON> _mapAction;
+};
+
+} // namespace zarnok
