@@ -5,6 +5,8 @@
 #include "standins/server/Crypto.h"
 #include "standins/server/Server.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -117,6 +119,18 @@ Reply LoadProfiles(Database& db, const std::string&, const Request& request)
     return Document({{"profiles", profiles}});
 }
 
+/// The platform's own leaderboard screen, as plain text for a browser.
+Reply ShowBoard(Database& db, const Request& request)
+{
+    Reply reply;
+    int rank = 0;
+    for (const Row& row : db.Query(kRanking, {request.Param("board"), 0, 1, ""})) {
+        const auto name = db.QueryOne("SELECT name FROM users WHERE id = ?", {row.Text(0)}).value().Text(0);
+        reply.body += fmt::format("{:>4}  {:>10}  {}\n", ++rank, row.Int(1), name);
+    }
+    return reply;
+}
+
 Server::Handler ForUser(Database& db, Reply (*handler)(Database&, const std::string& user, const Request&))
 {
     return [&db, handler](const Request& request) {
@@ -139,6 +153,7 @@ void AddRoutes(Server& server)
     server.Route("POST /game-services/report", Access::Public, ForUser(db, ReportScore));
     server.Route("POST /game-services/scores", Access::Public, ForUser(db, LoadScores));
     server.Route("POST /game-services/profiles", Access::Public, ForUser(db, LoadProfiles));
+    server.Route("GET /game-services/board", Access::Public, std::bind_front(ShowBoard, std::ref(db)));
 }
 
 const RouteGroup group(AddRoutes);

@@ -1,0 +1,82 @@
+#include "backend/CorvaneSDK.h"
+
+#include "frame/config/GameConfigs.h"
+#include "frame/device/NetworkManager.h"
+#include "platform/Log.h"
+#include "platform/device/Settings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/SecretStore.h"
+
+namespace zarnok {
+namespace {
+
+std::string Host(std::string_view setting)
+{
+    return settings::GetString(setting, "127.0.0.1:8443");
+}
+
+/// The certificate that the settings name, or else the one shipped with the app, if there is one.
+void TrustExtraCertificate()
+{
+    const auto path = settings::GetString("certificate");
+    const auto pem = path.empty() ? resources::LoadText("cert_development") : files::Read(path);
+    if (!pem) {
+        if (!path.empty())
+            Warn("the extra certificate is not in use: {}", pem.error().message);
+        return;
+    }
+    std::vector<std::string> hosts;
+    for (const char* setting : {"backendHost", "storageHost", "siteHost", "helpHost", "shopHost", "gameServicesHost"})
+        hosts.push_back(Host(setting));
+    http::TrustCertificate(*pem, hosts);
+}
+
+} // namespace
+
+void CorvaneSDK::Awake()
+{
+    CorvaneMonoSingleton::Awake();
+    const auto backend = "https://" + Host("backendHost");
+    BASE_AUTHEN_URL = backend + "/tavsso/";
+    BASE_CLOUD_URL = backend + "/api/";
+    BASE_CONFIG_URL = backend + "/CorvaneStandalone/";
+    BASE_LOBBY_URL = "https://" + Host("storageHost") + "/lobby/";
+    TrustExtraCertificate();
+    _accessToken = secrets::Get(TOKEN_STRING);
+}
+
+void CorvaneSDK::Start()
+{
+    if (NetworkManager::IsConnect())
+        GetServerTime();
+}
+
+void CorvaneSDK::Exchange(Call call, Reader read, OnFailed failed)
+{
+    auto& headers = call.request.headers;
+    if (call.credentials == Credentials::BearerAndGame)
+        headers.emplace_back("X-Authorization", "Bearer " + _accessToken);
+    if (call.credentials != Credentials::None)
+        headers.emplace_back("X-Game", GameConfigs::gameKey);
+    if (!call.methodOverride.empty())
+        headers.emplace_back("X-HTTP-Method-Override", call.methodOverride);
+    if (!failed)
+        failed = [](int, const std::string&) {};
+
+    const auto onResponse = [transportCode = call.transportCode, onlyStatus200 = call.onlyStatus200,
+                             read = std::move(read), failed = std::move(failed)](const http::Response& response) {
+        if (!response)
+            return failed(transportCode, response.error);
+        ResultMessage<Json> envelope;
+        if (!ReadRecord(json::Parse(response.body).value_or(Json()), envelope))
+            return failed(transportCode, "Unreadable answer");
+        if (onlyStatus200 ? envelope.status != ERR_NONE : !CheckResult(envelope.status))
+            return failed(envelope.code, envelope.message);
+        if (!read(envelope, response.body))
+            failed(transportCode, "Incomplete answer");
+    };
+    http::Send(this, std::move(call.request), onResponse);
+}
+
+} // namespace zarnok

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "backend/Records.h"
+#include "frame/CorvaneMonoSingleton.h"
+#include "platform/net/Http.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarnok {
+
+/// Who a player is according to the other platform's game centre.
+struct GameCenterIdentity {
+    std::string publicKeyURL;
+    std::string playerID;
+    std::string teamPlayerID;
+    std::string bundleID;
+    std::string timestamp;
+    std::string salt;
+    std::string signature;
+    std::string playerName;
+};
+
+/// The one client of the studio's backend.
+///
+/// A request ends in exactly one of its two callbacks, on the main thread; either may be empty. Nothing is retried.
+/// The client outlives its callers, so a caller that can disappear passes callbacks made with `Guard` or `Bind`.
+class CorvaneSDK : public CorvaneMonoSingleton<CorvaneSDK> {
+public:
+    enum class PlatformOS { UNKNOWN, PC, iOS, Android };
+
+    template <class T>
+    using OnSucceed = std::function<void(T)>;
+    using OnFailed = std::function<void(int errorCode, const std::string& message)>;
+
+    static constexpr int ERR_EXCEPTION = 102;
+    static constexpr int ERR_AUTH_FAILED = 140;
+    static constexpr int ERR_TOKEN_INVALID = 141;
+    static constexpr int ERR_TOKEN_EXPIRED = 142;
+    static constexpr int ERR_NONE = 200;
+    static constexpr int ERR_UNAUTHORIZE = 401;
+    static constexpr int ERR_FILE_NOT_FOUND = 404;
+
+    // Keys of the secret store.
+    static constexpr auto TOKEN_STRING = "corvane_access_token";
+    static constexpr auto TOKEN_EXPIRE = "corvane_token_expire";
+    static constexpr auto TOKEN_REFRESH = "corvane_refresh_token";
+
+    // Each ends in "/".
+    std::string BASE_AUTHEN_URL;
+    std::string BASE_CLOUD_URL;
+    std::string BASE_CONFIG_URL;
+    std::string BASE_LOBBY_URL;
+
+    /// The game's record on the backend, for the older cloud calls.
+    std::string gameInfoID;
+    /// This player's record under it, once one of those calls has found or made it.
+    std::string gameDataID;
+
+    static bool CheckResult(int responseCode) { return responseCode >= 200 && responseCode <= 202; }
+    void Setup(std::string id) { gameInfoID = std::move(id); }
+
+    // Sign-in, tokens and server time: CorvaneSDKSignIn.cpp.
+
+    /// True only after a sign-in in this run; a stored token is not enough.
+    bool IsAuthenticated() const { return _isAuthenticated; }
+    /// Empty until `GetUserID_New` has succeeded.
+    const std::string& playerID() const { return _playerID; }
+    const std::string& advertisingId() const { return _advertisingId; }
+
+    /// Never fails: without an answer the device's clock stands in. `succeed` hears whether the token is unexpired.
+    void GetServerTime(OnSucceed<bool> succeed = {});
+    /// Judged by the last server time.
+    bool isAccessTokenValid() const;
+    /// Judged by a fresh server time. With a token but without a connection, no answer ever comes.
+    void isAccessTokenValid(OnSucceed<bool> cbresult);
+    void ClearToken();
+
+    void AuthenticateGG(const std::string& authCode, OnSucceed<TokenResult> succeed = {}, OnFailed failed = {});
+    void AuthenticateGameCenter(const GameCenterIdentity& identity, OnSucceed<TokenResult> succeed = {},
+                                OnFailed failed = {});
+    void GetUserID_New(OnSucceed<std::string> succeed = {}, OnFailed failed = {});
+    void GetAndTrackingAdsId();
+    void trackingAdsId(const std::string& adsId, OnSucceed<std::string> succeed = {}, OnFailed failed = {});
+    void GetUserAge(OnSucceed<int> succeed = {}, OnFailed failed = {});
+    void UpdateUserAge(int userAge, OnSucceed<int> succeed = {}, OnFailed failed = {});
+
+    // Configuration from outside: CorvaneSDKConfig.cpp.
+
+    void DownloadGameConfigFromServer();
+    void DownloadControllerMappingFromServer();
+    /// While the list is empty, each call starts another download.
+    const std::vector<std::string>& GetUnderAgeAdBlockedRegions();
+    /// While the title is empty, each call starts another download.
+    const std::string& GetGameTitle();
+    /// Resets the consent when the legal texts have changed, and applies the newest country index.
+    void CheckForUpdateLegal(std::function<void()> onDone, std::function<void()> onError);
+    void onCheckNewVersionAvaiable(int version, PlatformOS os, OnSucceed<ForceUpdateResponse> succeed = {},
+                                   OnFailed failed = {});
+
+    // Cloud cells, in saves/.
+
+    // The lobby and invitations, in multiplayer/.
+
+    // The newsletter, in services/newsletter/.
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    enum class Credentials { None, Game, BearerAndGame };
+
+    /// All that sets one request apart from another. Escape whatever goes into a path with `strings::PercentEncode`.
+    struct Call {
+        http::Request request;
+        Credentials credentials = Credentials::BearerAndGame;
+        /// "PUT" or "DELETE"; the request itself stays a POST.
+        std::string methodOverride;
+        /// Reported when no usable answer came.
+        int transportCode = ERR_EXCEPTION;
+        /// Otherwise 201 and 202 are successes too.
+        bool onlyStatus200 = false;
+    };
+
+    /// Gets the envelope of a success and the body it was read from. Returns false, having called nobody, when the
+    /// answer lacks what the operation needs.
+    using Reader = std::function<bool(const ResultMessage<Json>& envelope, const std::string& body)>;
+
+    /// The one request routine.
+    void Exchange(Call call, Reader read, OnFailed failed);
+
+    /// For a call whose outcome is simply the envelope's data.
+    template <class T>
+    void Send(Call call, OnSucceed<T> succeed, OnFailed failed)
+    {
+        const auto read = [succeed = std::move(succeed)](const ResultMessage<Json>& envelope, const std::string&) {
+            T data{};
+            const bool usable = ReadRecord(envelope.data, data);
+            if (usable && succeed)
+                succeed(std::move(data));
+            return usable;
+        };
+        Exchange(std::move(call), read, std::move(failed));
+    }
+
+    void Authenticate(std::string_view path, const http::Fields& form, OnSucceed<TokenResult> succeed, OnFailed failed);
+    void StoreTokens(const TokenResult& tokens);
+    bool isAccessTokenNotExpired() const;
+    void ReadGameConfig(std::string_view text);
+    bool ReadLegalIndex(const std::string& text);
+    void DownloadCountryIndex(int version);
+
+    std::string _accessToken;
+    std::string _playerID;
+    std::string _advertisingId;
+    bool _isAuthenticated = false;
+    /// How far the server's clock was ahead of the device's when it last told the time, in milliseconds.
+    std::int64_t _serverClockLead = 0;
+    std::vector<std::string> _adBlockedRegions;
+    std::string _gameTitle;
+};
+
+} // namespace zarnok
