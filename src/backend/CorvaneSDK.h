@@ -148,6 +148,7 @@ private:
     void Authenticate(std::string_view path, const http::Fields& form, OnSucceed<TokenResult> succeed, OnFailed failed);
     void StoreTokens(const TokenResult& tokens);
     bool isAccessTokenNotExpired() const;
+    void OnAdvertisingId(const std::string& id);
     void ReadGameConfig(std::string_view text);
     bool ReadLegalIndex(const std::string& text);
     void DownloadCountryIndex(int version);

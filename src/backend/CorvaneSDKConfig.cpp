@@ -33,19 +33,25 @@ std::string ShippedCountryIndex()
     return text ? *text : std::string();
 }
 
+void ApplyCountryIndex(std::string_view text)
+{
+    if (const auto applied = GameConfigs::UpdateCountryIndex(text); !applied)
+        Warn("{}", applied.error().message);
+}
+
 /// For a legal index that announces no newer country index than the one in use.
 void ApplyLocalCountryIndex(int announcedVersion)
 {
     const int version = GameConfigs::CountryReferenceVersion();
     const bool shippedIsNewer = announcedVersion != version && version != GameConfigs::LastCountryReferenceVersion();
     auto text = files::Read(CountryIndexFile());
-    if (!text || shippedIsNewer || !GameConfigs::IsCountryIndex(*text)) {
+    if (!text || shippedIsNewer || !GameConfigs::IsValidCountryIndex(*text)) {
         text = ShippedCountryIndex();
         Store(CountryIndexFile(), *text);
         GameConfigs::SetLastCountryReferenceVersion(version);
         GameConfigs::SetCountryRefenrenceUpdated(true);
     }
-    GameConfigs::UpdateCountryIndex(*text);
+    ApplyCountryIndex(*text);
     GameConfigs::SetCountryRefenrenceUpdated(false);
 }
 
@@ -100,7 +106,7 @@ void CorvaneSDK::CheckForUpdateLegal(std::function<void()> onDone, std::function
     http::Send(this, http::Get(WebviewManager::LinkLegalFeedIndex()), [=, this](const http::Response& response) {
         const bool understood = response && ReadLegalIndex(response.body);
         if (!understood)
-            GameConfigs::UpdateCountryIndex(ShippedCountryIndex());
+            ApplyCountryIndex(ShippedCountryIndex());
         if (const auto& report = understood ? onDone : onError)
             report();
     });
@@ -131,20 +137,21 @@ bool CorvaneSDK::ReadLegalIndex(const std::string& text)
 
 void CorvaneSDK::DownloadCountryIndex(int version)
 {
-    http::Send(this, http::Get(WebviewManager::LinkCountryRegulationIndex()), [version](const http::Response& response) {
-        if (!response || !GameConfigs::IsCountryIndex(response.body)) {
-            GameConfigs::UpdateCountryIndex(ShippedCountryIndex());
-            GameConfigs::SetCountryRefenrenceUpdated(false);
-            return;
-        }
-        // An index that could not be stored is fetched again at the next start.
-        if (Store(CountryIndexFile(), response.body)) {
-            GameConfigs::SetCountryReferenceVersion(version);
-            GameConfigs::SetLastCountryReferenceVersion(version);
-        }
-        GameConfigs::SetCountryRefenrenceUpdated(true);
-        GameConfigs::UpdateCountryIndex(response.body);
-    });
+    http::Send(this, http::Get(WebviewManager::LinkCountryRegulationIndex()),
+               [version](const http::Response& response) {
+                   if (!response || !GameConfigs::IsValidCountryIndex(response.body)) {
+                       ApplyCountryIndex(ShippedCountryIndex());
+                       GameConfigs::SetCountryRefenrenceUpdated(false);
+                       return;
+                   }
+                   // An index that could not be stored is fetched again at the next start.
+                   if (Store(CountryIndexFile(), response.body)) {
+                       GameConfigs::SetCountryReferenceVersion(version);
+                       GameConfigs::SetLastCountryReferenceVersion(version);
+                   }
+                   GameConfigs::SetCountryRefenrenceUpdated(true);
+                   ApplyCountryIndex(response.body);
+               });
 }
 
 void CorvaneSDK::onCheckNewVersionAvaiable(int version, PlatformOS os, OnSucceed<ForceUpdateResponse> succeed,

@@ -3,7 +3,8 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/utility/MyTime.h"
 #include "platform/codec/Strings.h"
-#include "platform/device/Device.h"
+#include "platform/sdk/AdvertisingIdentifier.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/storage/SecretStore.h"
 
 namespace zarnok {
@@ -130,10 +131,13 @@ void CorvaneSDK::GetUserID_New(OnSucceed<std::string> succeed, OnFailed failed)
 
 void CorvaneSDK::GetAndTrackingAdsId()
 {
-    device::RequestAdvertisingId(Guard([this](const std::string& id) {
-        _advertisingId = id;
-        trackingAdsId(id);
-    }));
+    sdk::Get<sdk::AdvertisingIdentifier>().Request(sdk::OnMainThread(this, &CorvaneSDK::OnAdvertisingId));
+}
+
+void CorvaneSDK::OnAdvertisingId(const std::string& id)
+{
+    _advertisingId = id;
+    trackingAdsId(id);
 }
 
 void CorvaneSDK::trackingAdsId(const std::string& adsId, OnSucceed<std::string> succeed, OnFailed failed)

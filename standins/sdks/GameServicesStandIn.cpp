@@ -12,7 +12,7 @@ namespace {
 // A phone keeps this outside the app, so it is not among the preferences.
 files::Path ConsentFile()
 {
-    return files::DataFolder() / "StandIns" / "game-services-user";
+    return files::DataFolder() / "sdk" / "game-services-user";
 }
 
 std::string Url(std::string_view operation)
@@ -26,14 +26,14 @@ Json BodyOf(const http::Response& response)
     return response ? json::ParseObject(response.body).value_or(Json()) : Json();
 }
 
-ScoreEntry ReadScore(const Json& entry)
+sdk::ScoreEntry ReadScore(const Json& entry)
 {
     return {json::GetInt(entry, "rank"), json::GetInt64(entry, "value"), json::GetString(entry, "user")};
 }
 
-ScorePage ReadPage(const Json& answer, const LeaderboardQuery& query)
+sdk::ScorePage ReadPage(const Json& answer, const sdk::LeaderboardQuery& query)
 {
-    ScorePage page{.valid = json::Member(answer, "scores").is_array()};
+    sdk::ScorePage page{.valid = json::Member(answer, "scores").is_array()};
     for (const Json& entry : json::Array(answer, "scores"))
         page.scores.push_back(ReadScore(entry));
     if (const Json& own = json::Member(answer, "own"); own.is_object())
@@ -96,19 +96,20 @@ void GameServicesStandIn::ReportScore(const std::string& leaderboardId, std::int
         [done](const Json& answer) { done(answer.is_object()); });
 }
 
-void GameServicesStandIn::LoadScores(const LeaderboardQuery& query, std::function<void(ScorePage)> done)
+void GameServicesStandIn::LoadScores(const sdk::LeaderboardQuery& query, std::function<void(sdk::ScorePage)> done)
 {
-    LoadMoreScores({query, query.start == LeaderboardStart::PlayerCentered ? "player" : "0"}, query.rows,
+    LoadMoreScores({query, query.start == sdk::LeaderboardStart::PlayerCentered ? "player" : "0"}, query.rows,
                    std::move(done));
 }
 
-void GameServicesStandIn::LoadMoreScores(const ScorePageToken& token, int rows, std::function<void(ScorePage)> done)
+void GameServicesStandIn::LoadMoreScores(const sdk::ScorePageToken& token, int rows,
+                                         std::function<void(sdk::ScorePage)> done)
 {
     static constexpr std::array kSpans{"daily", "weekly", "all-time"};
-    const LeaderboardQuery& query = token.query;
+    const sdk::LeaderboardQuery& query = token.query;
     Ask("scores",
         {{"board", query.leaderboardId},
-         {"collection", query.collection == LeaderboardCollection::Social ? "social" : "public"},
+         {"collection", query.collection == sdk::LeaderboardCollection::Social ? "social" : "public"},
          {"span", kSpans.at(static_cast<std::size_t>(query.timeSpan))},
          {"first", token.position},
          {"rows", std::to_string(rows)}},
@@ -116,10 +117,10 @@ void GameServicesStandIn::LoadMoreScores(const ScorePageToken& token, int rows, 
 }
 
 void GameServicesStandIn::LoadUsers(const std::vector<std::string>& ids,
-                                    std::function<void(std::vector<UserProfile>)> done)
+                                    std::function<void(std::vector<sdk::UserProfile>)> done)
 {
     Ask("profiles", {{"ids", fmt::to_string(fmt::join(ids, ","))}}, [done](const Json& answer) {
-        std::vector<UserProfile> profiles;
+        std::vector<sdk::UserProfile> profiles;
         for (const Json& profile : json::Array(answer, "profiles"))
             profiles.push_back({json::GetString(profile, "id"), json::GetString(profile, "name")});
         done(std::move(profiles));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zarnok {
+namespace zarnok::sdk {
 
 enum class LeaderboardStart { TopScores, PlayerCentered };
 enum class LeaderboardCollection { Public, Social };
@@ -74,4 +74,4 @@ public:
     virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
 };
 
-} // namespace zarnok
+} // namespace zarnok::sdk

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend/CorvaneSDK.h"
+#include "frame/CorvaneMonoSingleton.h"
+#include "frame/config/GameConfigs.h"
+
+#include <string>
+
+namespace zarnok {
+
+/// The player's account: age class, region, news, the forced update, and the app's side of a backend sign-in.
+/// What lives in the preferences alone is static.
+class AccountManager final : public CorvaneMonoSingleton<AccountManager> {
+public:
+    /// -1 until the player has given one.
+    static int UserAge();
+    static void SetUserAge(int age);
+    /// An age that was never given counts as adult.
+    static GameConfigs::TYPE_AGE AgeType();
+    static bool IsUnderage() { return AgeType() == GameConfigs::TYPE_AGE::underage; }
+    /// Tells the backend.
+    static void UpdateUserAge(int userAge) { CorvaneSDK::instance()->UpdateUserAge(userAge); }
+
+    static std::string Country();
+    static std::string Language();
+    static std::string GetDeviceCountry();
+    /// False until the remote configuration has arrived.
+    static bool IsInAdBlockedRegion();
+    static std::string GameTitle() { return CorvaneSDK::instance()->GetGameTitle(); }
+
+    static bool IsNewNews();
+    /// False marks the latest news as seen; true does nothing.
+    static void SetIsNewNews(bool isNew);
+    /// Asks once for the latest news, as soon as there is a connection.
+    void LoadNewsUpdate();
+
+    static bool HasEmailCollected();
+    static void SetHasEmailCollected(bool collected);
+    static bool HasRequestedToHideSubscribeDialog();
+    static void SetHasRequestedToHideSubscribeDialog(bool hide);
+    /// The customer-data service was started in this run.
+    bool isMParticleInitialized = false;
+
+    // Signing in: AccountManagerSignIn.cpp.
+
+    static bool IsAuthenticated();
+    /// Shows its own progress and outcome.
+    void LoginGooglePlay(const std::string& authCode);
+    void LoginViaGameCenter(const GameCenterIdentity& identity);
+    void SignOutOmbrel();
+    /// The player has confirmed a sign-in, so the main menu may offer to upload an offline save.
+    bool IsReadyToPromptForCloudSaveTransfer = false;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Routine CheckNewNews();
+    void CheckingForceUpdateNewVersion(int version, CorvaneSDK::PlatformOS os);
+
+    bool _hasAskedForNewVersion = false;
+};
+
+} // namespace zarnok
