@@ -1,20 +1,15 @@
 #include "tests/support/Frames.h"
 
-#include "platform/scene/MainThread.h"
-#include "platform/scene/World.h"
+#include "platform/Application.h"
 
 #include <chrono>
-#include <thread>
 
 namespace zarnok {
 
 void RunFrames(int count)
 {
-    for (int i = 0; i < count; ++i) {
-        if (mainthread::WorkInFlight::Any())
-            std::this_thread::sleep_for(std::chrono::milliseconds(17));
-        World::RunFrame(1.0f / 60);
-    }
+    for (int i = 0; i < count; ++i)
+        application::Step();
 }
 
 void RunSeconds(float seconds)

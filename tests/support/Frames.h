@@ -4,7 +4,7 @@
 
 namespace zarnok {
 
-/// Steps the world by frames of 1/60 s. Within a `TestApp` they include input and layout.
+/// Steps the app by frames of 1/60 s, without drawing.
 void RunFrames(int count);
 void RunSeconds(float seconds);
 /// Runs frames until `condition` holds; false if it does not within `seconds` of real time.
