@@ -101,7 +101,17 @@ public:
 
     // Cloud cells, in saves/.
 
-    // The lobby and invitations, in multiplayer/.
+    // The lobby and invitations: multiplayer/CorvaneSDKLobby.cpp.
+
+    void CreateMachineRequest(const std::string& gameId, const std::string& gameVersion,
+                              OnSucceed<LoobyDataResult> succeed, OnFailed failed);
+    void FindMachineRequest(const std::string& gameId, const std::string& gameVersion, const std::string& room,
+                            OnSucceed<LoobyDataResult> succeed, OnFailed failed);
+    void QuickJoinMachineRequest(const std::string& gameId, const std::string& gameVersion,
+                                 OnSucceed<LoobyDataResult> succeed, OnFailed failed);
+    /// Texts to share, each ending in a link.
+    std::string GenerateLinkInviteToJoinRoom(const std::string& roomid) const;
+    std::string GenerateLinkInviteFriend() const;
 
     // The newsletter, in services/newsletter/.
 
@@ -146,6 +156,8 @@ private:
     }
 
     void Authenticate(std::string_view path, const http::Fields& form, OnSucceed<TokenResult> succeed, OnFailed failed);
+    Call LobbyPost(const std::string& path, const http::Fields& form) const;
+    std::string Invitation(std::string_view patternKey, const std::string& destination) const;
     void StoreTokens(const TokenResult& tokens);
     bool isAccessTokenNotExpired() const;
     void OnAdvertisingId(const std::string& id);

@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerManager.h"
 
+#include "backend/Records.h"
 #include "platform/Log.h"
 
 namespace zarnok {
@@ -117,6 +118,12 @@ void MultiplayerManager::onStatusChange(const proto::MachineStatus& status)
 {
     cloudState = status;
     fire(MultiEvent::STATUS_CHANGED, status);
+}
+
+void MultiplayerManager::onLoobyResult(const LoobyDataResult& loobyResult)
+{
+    _multiToken = loobyResult.token;
+    Connect(loobyResult.domain, loobyResult.port);
 }
 
 void MultiplayerManager::Connect(std::string domain, int port)
