@@ -31,8 +31,22 @@ void AccountManager::Start()
 
 void AccountManager::Update()
 {
+    UpdateCloudTimers();
     if (GameConfigs::configLoaded && !std::exchange(_hasAskedForNewVersion, true))
         CheckingForceUpdateNewVersion(GameConfigs::GameClientVersion, CorvaneSDK::PlatformOS::Android);
+}
+
+void AccountManager::OnDisable()
+{
+    // A duplicate that is being destroyed knows nothing newer than the preferences.
+    if (instance() == this)
+        StoreCloudSwitch();
+}
+
+void AccountManager::OnApplicationPause(bool paused)
+{
+    if (paused)
+        RestartCloudTimers();
 }
 
 // A failure leaves the last verdict in force, so going offline does not get round an update.

@@ -3,6 +3,7 @@
 #include "backend/CorvaneSDK.h"
 #include "frame/CorvaneMonoSingleton.h"
 #include "frame/config/GameConfigs.h"
+#include "saves/cloud/CloudSaves.h"
 
 #include <string>
 
@@ -10,8 +11,10 @@ namespace zarnok {
 
 /// The player's account: age class, region, news, the forced update, and the app's side of a backend sign-in.
 /// What lives in the preferences alone is static.
-class AccountManager final : public CorvaneMonoSingleton<AccountManager> {
+class AccountManager final : public CorvaneMonoSingleton<AccountManager>, public CloudSaves {
 public:
+    AccountManager() : CloudSaves(static_cast<Component&>(*this)) {}
+
     /// -1 until the player has given one.
     static int UserAge();
     static void SetUserAge(int age);
@@ -52,8 +55,11 @@ public:
     bool IsReadyToPromptForCloudSaveTransfer = false;
 
 private:
+    void OnEnable() override { LoadCloudSwitch(); }
     void Start() override;
     void Update() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
     Routine CheckNewNews();
     void CheckingForceUpdateNewVersion(int version, CorvaneSDK::PlatformOS os);

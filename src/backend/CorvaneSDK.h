@@ -10,6 +10,8 @@
 
 namespace zarnok {
 
+struct CellUpload;
+
 /// Who a player is according to the other platform's game centre.
 struct GameCenterIdentity {
     std::string publicKeyURL;
@@ -99,7 +101,34 @@ public:
     void onCheckNewVersionAvaiable(int version, PlatformOS os, OnSucceed<ForceUpdateResponse> succeed = {},
                                    OnFailed failed = {});
 
-    // Cloud cells, in saves/.
+    // Cloud cells, in saves/cloud/.
+
+    /// The status of a cell whose file has not arrived.
+    static constexpr auto NOT_UPLOADED = "NOT_UPLOADED";
+
+    void GetGameCellList_New(OnSucceed<std::vector<GameCellDownloadDTO>> succeed, OnFailed failed);
+    /// Makes an empty cell with the upload's labels.
+    void CreateGameCell_New(const CellUpload& upload, OnSucceed<GameCellDTO> succeed, OnFailed failed);
+    /// `succeed` gets the cell as it is afterwards. What a failed upload has done so far stays on the backend.
+    void UploadSave_New(const CellUpload& upload, OnSucceed<GameCellDTO> succeed, OnFailed failed);
+    void DeleteSave_New(const std::string& cellID, OnSucceed<GameCellDTO> succeed, OnFailed failed);
+    static void SaveCloudSaveTimestamp();
+
+    // The older cloud calls, in saves/legacy/. An upload with an empty id creates its record first.
+
+    static constexpr auto ControllerConfigID = "5c0a7e11d2b94f3a86c1e0d7";
+
+    /// The last game-data id obtained, in this run or an earlier one.
+    static std::optional<std::string> GameDataID();
+    void GetGameCellList(OnSucceed<std::vector<CloudCellDataResult>> succeed, OnFailed failed = {});
+    void GetGameCellInfo(const std::string& cellId, OnSucceed<CloudCellDataResult> succeed, OnFailed failed = {});
+    void DeleteSave(const std::string& cellID, OnSucceed<CloudGameDataResult> succeed, OnFailed failed = {});
+    void UploadSave(const std::filesystem::path& localFilePath, const std::string& cellID, int hoursPlayed,
+                    PlatformOS os, OnSucceed<CloudCellUploadResult> succeed = {}, OnFailed failed = {});
+    void GetControllerCongifInfo(const std::string& controllerConfigID, OnSucceed<CloudControllerConfigResult> succeed,
+                                 OnFailed failed = {});
+    void UploadControllerConfig(const std::filesystem::path& localFilePath, const std::string& controllerConfigID,
+                                OnSucceed<CloudControllerConfigUploadResult> succeed = {}, OnFailed failed = {});
 
     // The lobby and invitations: multiplayer/CorvaneSDKLobby.cpp.
 
@@ -164,6 +193,28 @@ private:
     void ReadGameConfig(std::string_view text);
     bool ReadLegalIndex(const std::string& text);
     void DownloadCountryIndex(int version);
+
+    // The steps of an upload. The first two tell `failed` when the upload cannot go on.
+    bool CheckSignedIn(const OnFailed& failed) const;
+    static std::optional<std::string> ReadFileToUpload(const std::filesystem::path& path, const OnFailed& failed);
+    void ProcessCreateGameCell_New(CellUpload upload, OnSucceed<GameCellDTO> succeed, OnFailed failed);
+    void ProcessUploadSave_New(const CellUpload& upload, const std::string& actionUrl, const http::Fields& fields,
+                               OnSucceed<GameCellDTO> succeed, OnFailed failed);
+    void ProcessUploadSaveData_New(const CellUpload& upload, OnSucceed<GameCellDTO> succeed, OnFailed failed);
+
+    // The steps of the older cloud calls.
+    Call OlderGet(const std::string& path, const http::Fields& query) const;
+    Call OlderPost(const std::string& path, const http::Fields& form) const;
+    template <class T>
+    void OlderUpload(const std::string& path, const std::filesystem::path& file, const http::Fields& form,
+                     OnSucceed<T> succeed, OnFailed failed);
+    /// Gives a record without an id when the player has none.
+    void GetGameData(OnSucceed<CloudGameDataResult> succeed, OnFailed failed);
+    void CreateGameDataID(std::function<void()> next, OnFailed failed);
+    OnSucceed<CloudGameDataResult> KeepGameData(std::function<void()> next, OnFailed failed);
+    /// Creates the game data if this run has none, and the record if `id` is empty; `next` gets the record's id.
+    template <class Record>
+    void WithRecord(std::string id, std::string createPath, OnSucceed<std::string> next, OnFailed failed);
 
     std::string _accessToken;
     std::string _playerID;

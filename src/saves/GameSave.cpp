@@ -1,10 +1,11 @@
 #include "saves/GameSave.h"
 
+#include "backend/AccountManager.h"
+#include "backend/Records.h"
+#include "frame/utility/MyUtilities.h"
 #include "platform/Log.h"
-#include "platform/codec/Digest.h"
 #include "platform/codec/Strings.h"
 #include "platform/storage/Prefs.h"
-#include "saves/SaveDate.h"
 #include "saves/SaveGameUtils.h"
 
 #include <algorithm>
@@ -25,11 +26,6 @@ constexpr std::string_view kDefaultLanguage = "EN";
 std::string Key(std::string_view prefix, int slot)
 {
     return fmt::format("{}{}", prefix, slot);
-}
-
-bool IsUnderage()
-{
-    return false; // TODO(#4): ask AccountManager.
 }
 
 /// The target appears only when it is complete, so an interrupted copy is made again.
@@ -59,18 +55,18 @@ GameSave& GameSave::Instance()
 
 int GameSave::totalSlot()
 {
-    return kSlotsPerGame; // TODO(#4): GameConfigs.
+    return GameConfigs::numberRomInBundle * kSlotsPerGame;
 }
 
 int GameSave::SlotOfCurrentGame(int index)
 {
-    return index; // TODO(#4): GameConfigs.
+    return GameConfigs::indexGame() * kSlotsPerGame + index;
 }
 
 const files::Path& GameSave::RootPath()
 {
     if (_rootPath.empty()) {
-        _rootPath = files::DataFolder() / (IsUnderage() ? kUnderageFolder : kFolder);
+        _rootPath = files::DataFolder() / (AccountManager::IsUnderage() ? kUnderageFolder : kFolder);
         if (Status created = files::CreateFolder(_rootPath); !created)
             Warn("{}", created.error().message);
     }
@@ -102,8 +98,7 @@ int GameSave::CountSave()
 
 std::string GameSave::GetSlotChecksum(int slot)
 {
-    const Result<std::string> bytes = files::Read(GetSlotPath(slot));
-    return bytes && !bytes->empty() ? digest::Hex(digest::Md5(*bytes)) : std::string();
+    return IsExist(slot) ? MyUtilities::HashMD5Hex(GetSlotPath(slot)).value_or("") : "";
 }
 
 void GameSave::Save(int slot, const SaveStateCompleted& callback)
@@ -138,12 +133,12 @@ Status GameSave::BackUp(int slot)
 
 std::string GameSave::CurrentSaveLanguage() const
 {
-    return "EN"; // TODO(#4): GameConfigs.
+    return GameConfigs::ROMLanguageCode();
 }
 
-void GameSave::SetCurrentSaveLanguage(const std::string&)
+void GameSave::SetCurrentSaveLanguage(const std::string& language)
 {
-    // TODO(#4): GameConfigs.
+    GameConfigs::SetROMLanguageCode(language);
 }
 
 std::int64_t GameSave::GetSlotModifyTime(int slot)
@@ -160,7 +155,7 @@ void GameSave::SetSlotModifyTime(int slot, std::int64_t unixTime)
 
 Status GameSave::SetSlotModifyTime(int slot, std::string_view dateTime)
 {
-    const auto time = ParseSaveDate(dateTime);
+    const auto time = ParseBackendDate(dateTime);
     if (!time)
         return Error{fmt::format("the date of save slot {} cannot be read", slot)};
     SetSlotModifyTime(slot, *time);
@@ -217,7 +212,7 @@ void GameSave::CopyFolderSaveToSaveUnderage()
 {
     const files::Path source = files::DataFolder() / kFolder;
     const files::Path target = files::DataFolder() / kUnderageFolder;
-    if (!IsUnderage() || !files::IsFolder(source) || files::IsFolder(target))
+    if (!AccountManager::IsUnderage() || !files::IsFolder(source) || files::IsFolder(target))
         return;
     if (Status copied = CopyTopLevelFiles(source, target); !copied)
         Warn("{}", copied.error().message);

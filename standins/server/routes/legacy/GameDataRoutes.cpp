@@ -13,15 +13,13 @@ constexpr int kNoControllerConfig = 147;
 
 // Game data
 
-Json DescribeGameData(const std::string& id, const Request& request)
+/// Made on first use, whether the app asks to find or to create it: it does either anew in every run.
+Json GameDataOf(Database& db, const Request& request)
 {
-    return {{"_id", id}, {"gameId", request.Param("gameInfoId")}, {"userId", request.playerId}, {"status", "ACTIVE"}};
-}
-
-std::optional<Row> FindGameData(Database& db, const Request& request)
-{
-    return db.QueryOne("SELECT id FROM game_data WHERE player = ? AND game = ?",
-                       {request.playerId, request.Param("gameInfoId")});
+    const auto game = request.Param("gameInfoId");
+    db.Run("INSERT OR IGNORE INTO game_data VALUES (?, ?, ?)", {RandomHex(24), request.playerId, game});
+    const auto row = db.QueryOne("SELECT id FROM game_data WHERE player = ? AND game = ?", {request.playerId, game});
+    return {{"_id", row.value().Text(0)}, {"gameId", game}, {"userId", request.playerId}, {"status", "ACTIVE"}};
 }
 
 bool OwnsGameData(Database& db, const Request& request)
@@ -32,20 +30,14 @@ bool OwnsGameData(Database& db, const Request& request)
         .has_value();
 }
 
-/// The app asks again in every run, so a second call gives the same record.
 Reply CreateGameData(Server& server, const Request& request)
 {
-    server.Db().Run("INSERT OR IGNORE INTO game_data VALUES (?, ?, ?)",
-                    {RandomHex(24), request.playerId, request.Param("gameInfoId")});
-    return Success(DescribeGameData(FindGameData(server.Db(), request)->Text(0), request));
+    return Success(GameDataOf(server.Db(), request));
 }
 
 Reply GameDataInfo(Server& server, const Request& request)
 {
-    Json records = Json::array();
-    if (const auto row = FindGameData(server.Db(), request))
-        records.push_back(DescribeGameData(row->Text(0), request));
-    return Success({{"datas", records}});
+    return Success({{"datas", Json::array({GameDataOf(server.Db(), request)})}});
 }
 
 // Cells

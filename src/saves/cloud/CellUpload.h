@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/CorvaneSDK.h"
+#include "platform/storage/Files.h"
+
+namespace zarnok {
+
+#ifdef __ANDROID__
+inline constexpr auto kDevicePlatform = CorvaneSDK::PlatformOS::Android;
+#else
+inline constexpr auto kDevicePlatform = CorvaneSDK::PlatformOS::PC;
+#endif
+
+/// A save on its way into a cloud cell.
+struct CellUpload {
+    files::Path localFilePath;
+    /// Empty for a new cell.
+    std::string cellID;
+    /// The file's MD5 in upper-case hex.
+    std::string checksum;
+    int hoursNumber = 0;
+    /// Milliseconds since 1970 UTC.
+    std::int64_t dateUpdate = 0;
+    std::string language;
+    bool cheat = false;
+    CorvaneSDK::PlatformOS os = kDevicePlatform;
+};
+
+} // namespace zarnok

@@ -1,0 +1,151 @@
+// The cell list, the preferences and the timers. CloudSync.cpp brings saves down; CloudUpload.cpp sends them up.
+
+#include "saves/cloud/CloudSaves.h"
+
+#include "backend/CorvaneSDK.h"
+#include "frame/config/GameConfigs.h"
+#include "platform/Log.h"
+#include "platform/codec/Strings.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Prefs.h"
+
+namespace zarnok {
+namespace {
+
+constexpr std::string_view kCloudSaveKey = "CloudSave";
+constexpr std::string_view HAS_LOCAL_SAVE_FOR_RECONNECT = "has_local_save_for_reconnect";
+constexpr float kSecondsAfterPause = 15;
+
+} // namespace
+
+bool CloudSaves::HasLocalSaveForReconnect() const
+{
+    return prefs::GetInt(HAS_LOCAL_SAVE_FOR_RECONNECT) == 1 && GameSave::Instance().IsExist(GameSave::kOfflineSlot);
+}
+
+void CloudSaves::SetHasLocalSaveForReconnect(bool waiting)
+{
+    prefs::SetBool(HAS_LOCAL_SAVE_FOR_RECONNECT, waiting);
+}
+
+void CloudSaves::LoadCloudSwitch()
+{
+    _isCloudSave = prefs::GetInt(kCloudSaveKey, 1) == 1;
+}
+
+void CloudSaves::StoreCloudSwitch() const
+{
+    prefs::SetBool(kCloudSaveKey, _isCloudSave);
+    prefs::Save();
+}
+
+void CloudSaves::UpdateCloudTimers()
+{
+    if (_waiter) {
+        _waiter->secondsLeft -= Clock::DeltaTime();
+        if (_waiter->secondsLeft <= 0)
+            EndWait(ESaveSyncingError::TIMEOUT);
+        else if (!IsSaveSyncing())
+            EndWait(std::exchange(_syncFailed, false) ? ESaveSyncingError::FAILED : ESaveSyncingError::NONE);
+    }
+    _uploadDelay = std::max(0.0f, _uploadDelay - Clock::DeltaTime());
+}
+
+void CloudSaves::RestartCloudTimers()
+{
+    if (_waiter)
+        _waiter->secondsLeft = kSecondsAfterPause;
+    if (_uploadDelay > 0)
+        _uploadDelay = kSecondsAfterPause;
+}
+
+Task<bool> CloudSaves::FetchCellList()
+{
+    auto cells = co_await Ask<std::vector<Cell>>(
+        [](auto succeed, auto failed) { CorvaneSDK::instance()->GetGameCellList_New(succeed, failed); });
+    if (!cells)
+        co_return false;
+    _cells = std::move(cells);
+    _cellsInDoubt = false;
+    co_return true;
+}
+
+void CloudSaves::ForgetCells()
+{
+    ++_signOuts;
+    _cells.reset();
+    _downloads.clear();
+    _needUpdateCellList = false;
+    _syncFailed = false;
+}
+
+std::vector<CloudSaves::Cell*> CloudSaves::filterCell(int gameIndex)
+{
+    std::vector<Cell*> kept;
+    if (!_cells)
+        return kept;
+    const std::string game = std::to_string(gameIndex);
+    for (Cell& cell : *_cells) {
+        // Earlier releases left the category empty, or put the game's code in front of its index.
+        const bool older = cell.category.empty() ||
+                           (cell.category.starts_with(GameConfigs::GameCode) && cell.category.ends_with(game));
+        if (older)
+            cell.category = "0";
+        if ((older || cell.category == game) && kept.size() < GameSave::kSlotsPerGame)
+            kept.push_back(&cell);
+    }
+    return kept;
+}
+
+CloudSaves::Cell* CloudSaves::_GetCell(int slot)
+{
+    const auto kept = filterCell(slot / GameSave::kSlotsPerGame);
+    const int index = slot % GameSave::kSlotsPerGame;
+    return index >= 0 && index < std::ssize(kept) ? kept[index] : nullptr;
+}
+
+bool CloudSaves::IsSlotTaken(int slot)
+{
+    const Cell* cell = _GetCell(slot);
+    return GameSave::Instance().IsExist(slot) || (cell && !cell->checksum.empty());
+}
+
+bool CloudSaves::IsInCloud(const std::string& checksum)
+{
+    for (int slot = 0; slot < GameSave::totalSlot(); ++slot)
+        if (const Cell* cell = _GetCell(slot); cell && strings::EqualsIgnoreCase(cell->checksum, checksum))
+            return true;
+    return false;
+}
+
+Status CloudSaves::RecordDetails(int slot, const Cell& cell)
+{
+    GameSave& saves = GameSave::Instance();
+    saves.SetSlotPlaytime(slot, 0);
+    saves.SetSlotLanguage(slot, cell.lang);
+    if (!cell.cheat.empty())
+        saves.SetSlotCheatStatus(slot, strings::ToLower(cell.cheat));
+    // The time comes last, because its listener reads all details.
+    Status dated = saves.SetSlotModifyTime(slot, cell.dateUpdate);
+    prefs::Save();
+    return dated;
+}
+
+void CloudSaves::_DeleteFileSave(const std::string& cellID)
+{
+    CorvaneSDK::instance()->DeleteSave_New(cellID, {}, {});
+}
+
+void CloudSaves::_DownloadFile(files::Path path, std::string url, DownloadCompleted callback, std::string customData)
+{
+    http::Send(&_owner, http::Get(std::move(url)), [=](const http::Response& response) {
+        if (response)
+            if (Status written = files::Replace(path, response.body); !written)
+                Warn("{}", written.error().message);
+        const Result<std::string> text = files::Read(path);
+        if (callback)
+            callback(text ? std::optional(*text) : std::nullopt, customData);
+    });
+}
+
+} // namespace zarnok

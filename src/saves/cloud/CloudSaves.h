@@ -1,0 +1,138 @@
+#pragma once
+
+#include "backend/Records.h"
+#include "platform/scene/Component.h"
+#include "saves/GameSave.h"
+#include "saves/cloud/AnswerOf.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace zarnok {
+
+struct CellUpload;
+
+/// The cloud part of `AccountManager`: makes the slots follow the cloud after a sign-in, and uploads what is saved.
+///
+/// A cell is the cloud's copy of a slot; the i-th cell of a game belongs to its i-th slot. The cloud wins, but a save
+/// that no cell holds is kept as "N.sav.bak" when it has to give way.
+class CloudSaves {
+public:
+    enum class ESaveSyncingError { NONE, SDK_NOT_AUTHENTICATED, FAILED, TIMEOUT };
+    using Cell = GameCellDownloadDTO;
+    using DownloadCompleted = std::function<void(std::optional<std::string> text, std::string customData)>;
+
+    /// The player's cloud-save switch. It is shown, but no transfer depends on it.
+    bool IsCloudSave() const { return _isCloudSave; }
+    void SetIsCloudSave(bool on) { _isCloudSave = on; }
+
+    /// A save made offline waits to be uploaded.
+    bool HasLocalSaveForReconnect() const;
+    void SetHasLocalSaveForReconnect(bool waiting);
+
+    /// Nothing until the signed-in player's list has arrived.
+    const std::optional<std::vector<Cell>>& ListCloudSaveInfo() const { return _cells; }
+    /// Fetches the list after a sign-in, and synchronises.
+    void RequestCellList(std::function<void()> onFailed = {});
+    /// At sign-out. Answers that are still on their way count as failures.
+    void ForgetCells();
+    /// The cells of a game's slots, in slot order. The pointers last until the list changes.
+    std::vector<Cell*> filterCell(int gameIndex);
+    /// Whether saving there would overwrite a save, on this device or in the cloud.
+    bool IsSlotTaken(int slot);
+
+    /// Makes every slot equal to its cell. With `needCellSync` the list is fetched again afterwards.
+    void SyncSave(bool needCellSync = true);
+    bool IsSaveSyncing() const;
+    /// False stops the waiting, not the downloads. True does nothing.
+    void SetIsSaveSyncing(bool syncing);
+    /// A synchronisation is running, or has failed and nobody has been told.
+    bool HasSyncToAwait() const { return _syncFailed || IsSaveSyncing(); }
+    /// Calls one of the two in a later frame. It replaces an earlier waiter.
+    void RegisterSaveSyncingCallback(std::function<void()> onSuccess, std::function<void(ESaveSyncingError)> onFail,
+                                     float timeout = kSyncTimeout);
+
+    /// Saves the running game: into the lowest free slot up to `slot`, or without internet into the offline slot. For a
+    /// signed-in player the answer waits for the upload.
+    void SaveGame(int slot, SaveStateCompleted onCompleted);
+    /// Uploads the offline save as `slot`, and then copies it there.
+    void UploadLocalSave(int slot, SaveStateCompleted onCompleted);
+    void _DeleteFileSave(const std::string& cellID);
+
+    /// Replaces `path` by what `url` holds, if it can be fetched, and then hands over the file's text.
+    void _DownloadFile(files::Path path, std::string url, DownloadCompleted callback, std::string customData = {});
+
+protected:
+    /// The transfers end with `owner`, which also calls the four steps below from its own callbacks.
+    explicit CloudSaves(Component& owner) : _owner(owner) {}
+    ~CloudSaves() = default;
+
+    void LoadCloudSwitch();
+    void StoreCloudSwitch() const;
+    void UpdateCloudTimers();
+    /// Time in the background must not run a timer out.
+    void RestartCloudTimers();
+
+private:
+    static constexpr float kSyncTimeout = 15;
+
+    struct Download : Tracked {
+        bool awaited = true;
+    };
+    struct Waiter {
+        std::function<void()> onSuccess;
+        std::function<void(ESaveSyncingError)> onFail;
+        float secondsLeft;
+    };
+
+    Cell* _GetCell(int slot);
+    bool IsInCloud(const std::string& checksum);
+    /// Gives the slot the time, language and cheat mark of its cell. Fails on a date that cannot be read.
+    static Status RecordDetails(int slot, const Cell& cell);
+    /// Starts a backend call and gives its value, or nothing when it fails or the player has signed out meanwhile.
+    template <class T, class Call>
+    Task<std::optional<T>> Ask(Call call)
+    {
+        const int signOuts = _signOuts;
+        auto answer = co_await AnswerOf<T>(std::move(call));
+        co_return signOuts == _signOuts ? std::move(answer) : std::nullopt;
+    }
+    Task<bool> FetchCellList();
+
+    Routine FetchAndSync(std::function<void()> onFailed);
+    Status SyncSlot(int slot);
+    void _DownloadFileSave(int slot, const Cell& cell);
+    Status Install(int slot, const Cell& cell, std::string_view bytes);
+    Status KeepDisplacedSave(int slot);
+    void NoteSyncStep(const Status& outcome);
+    void FinishSyncIfIdle();
+    Routine RefreshDetails();
+    void EndWait(ESaveSyncingError error);
+
+    Routine UploadNewSave(int slot, SaveStateCompleted onCompleted);
+    Routine UploadOfflineSave(int slot, SaveStateCompleted onCompleted);
+    Task<bool> UploadInTurn(int localSlot, int cloudSlot);
+    Task<bool> _UploadFileSave(int localSlot, int cloudSlot);
+    Task<bool> EnsureCell(int slot, CellUpload upload);
+    Status AcceptUpload(int localSlot, int cloudSlot, const GameCellDTO& record);
+
+    Component& _owner;
+    bool _isCloudSave = true;
+
+    std::optional<std::vector<Cell>> _cells;
+    /// A request to create a cell failed, so the backend may hold one that the list lacks.
+    bool _cellsInDoubt = false;
+    int _signOuts = 0;
+
+    /// By slot. Erasing an entry drops its download.
+    std::map<int, Download> _downloads;
+    bool _needUpdateCellList = false;
+    bool _syncFailed = false;
+    std::optional<Waiter> _waiter;
+
+    float _uploadDelay = 0;
+    bool _uploading = false;
+};
+
+} // namespace zarnok

@@ -1,0 +1,144 @@
+#include "platform/Log.h"
+#include "platform/codec/Digest.h"
+#include "platform/codec/Strings.h"
+#include "platform/net/Http.h"
+#include "saves/cloud/CloudSaves.h"
+
+#include <algorithm>
+
+namespace zarnok {
+namespace {
+
+bool HoldsSameSave(int slot, const CloudSaves::Cell& cell)
+{
+    return !cell.checksum.empty() &&
+           strings::EqualsIgnoreCase(cell.checksum, GameSave::Instance().GetSlotChecksum(slot));
+}
+
+} // namespace
+
+void CloudSaves::RequestCellList(std::function<void()> onFailed)
+{
+    _owner.StartRoutine(FetchAndSync(std::move(onFailed)));
+}
+
+Routine CloudSaves::FetchAndSync(std::function<void()> onFailed)
+{
+    if (co_await FetchCellList())
+        SyncSave(false);
+    else if (onFailed)
+        onFailed();
+}
+
+void CloudSaves::SyncSave(bool needCellSync)
+{
+    if (!_cells)
+        return;
+    _downloads.clear();
+    _syncFailed = false;
+    _needUpdateCellList = needCellSync;
+    for (int slot = 0; slot < GameSave::totalSlot(); ++slot)
+        NoteSyncStep(SyncSlot(slot));
+    FinishSyncIfIdle();
+}
+
+Status CloudSaves::SyncSlot(int slot)
+{
+    const Cell* cell = _GetCell(slot);
+    if (!cell || cell->checksum.empty()) {
+        Status kept = KeepDisplacedSave(slot);
+        return kept ? GameSave::Instance().Delete(slot) : kept;
+    }
+    if (HoldsSameSave(slot, *cell))
+        return RecordDetails(slot, *cell);
+    _DownloadFileSave(slot, *cell);
+    return Ok;
+}
+
+void CloudSaves::_DownloadFileSave(int slot, const Cell& cell)
+{
+    http::Send(&_downloads[slot], http::Get(cell.url), [this, slot, cell](const http::Response& response) {
+        _downloads.erase(slot);
+        NoteSyncStep(response ? Install(slot, cell, response.body) : Error{response.error});
+        FinishSyncIfIdle();
+    });
+}
+
+Status CloudSaves::Install(int slot, const Cell& cell, std::string_view bytes)
+{
+    if (bytes.empty() || !strings::EqualsIgnoreCase(digest::Hex(digest::Md5(bytes)), cell.checksum))
+        return Error{fmt::format("the download for slot {} does not match its checksum", slot)};
+    if (Status kept = KeepDisplacedSave(slot); !kept)
+        return kept;
+    if (Status written = files::Replace(GameSave::Instance().GetSlotPath(slot), bytes); !written)
+        return written;
+    return RecordDetails(slot, cell);
+}
+
+Status CloudSaves::KeepDisplacedSave(int slot)
+{
+    GameSave& saves = GameSave::Instance();
+    if (!saves.IsExist(slot))
+        return Ok;
+    // A file that cannot be read has no checksum. Backing it up then fails, which keeps it where it is.
+    const std::string checksum = saves.GetSlotChecksum(slot);
+    return !checksum.empty() && IsInCloud(checksum) ? Ok : saves.BackUp(slot);
+}
+
+void CloudSaves::NoteSyncStep(const Status& outcome)
+{
+    if (outcome)
+        return;
+    Warn("cloud synchronisation: {}", outcome.error().message);
+    _syncFailed = true;
+}
+
+void CloudSaves::FinishSyncIfIdle()
+{
+    if (!IsSaveSyncing() && std::exchange(_needUpdateCellList, false))
+        _owner.StartRoutine(RefreshDetails());
+}
+
+Routine CloudSaves::RefreshDetails()
+{
+    if (!co_await FetchCellList()) {
+        EndWait(ESaveSyncingError::FAILED);
+        co_return;
+    }
+    // A date that cannot be read was reported when the slot was synchronised.
+    for (int slot = 0; slot < GameSave::totalSlot(); ++slot)
+        if (const Cell* cell = _GetCell(slot); cell && HoldsSameSave(slot, *cell))
+            (void)RecordDetails(slot, *cell);
+}
+
+bool CloudSaves::IsSaveSyncing() const
+{
+    return std::ranges::any_of(_downloads, [](const auto& entry) { return entry.second.awaited; });
+}
+
+void CloudSaves::SetIsSaveSyncing(bool syncing)
+{
+    if (!syncing)
+        for (auto& [slot, download] : _downloads)
+            download.awaited = false;
+}
+
+void CloudSaves::RegisterSaveSyncingCallback(std::function<void()> onSuccess,
+                                             std::function<void(ESaveSyncingError)> onFail, float timeout)
+{
+    _waiter = Waiter{std::move(onSuccess), std::move(onFail), timeout};
+}
+
+void CloudSaves::EndWait(ESaveSyncingError error)
+{
+    // Taken out first, because a callback may register the next waiter.
+    const auto waiter = std::exchange(_waiter, std::nullopt);
+    if (!waiter)
+        return;
+    if (error == ESaveSyncingError::NONE && waiter->onSuccess)
+        waiter->onSuccess();
+    else if (error != ESaveSyncingError::NONE && waiter->onFail)
+        waiter->onFail(error);
+}
+
+} // namespace zarnok

@@ -1,0 +1,170 @@
+#include "backend/CorvaneSDK.h"
+#include "frame/device/NetworkManager.h"
+#include "frame/utility/MyTime.h"
+#include "platform/Log.h"
+#include "platform/storage/Prefs.h"
+#include "saves/cloud/CellUpload.h"
+#include "saves/cloud/CloudSaves.h"
+#include "services/analytics/AnalyticsManager.h"
+
+#include <algorithm>
+
+namespace zarnok {
+namespace {
+
+constexpr int kOfflineSlot = GameSave::kOfflineSlot;
+/// Lets the "saving" dialog appear first.
+constexpr float kUploadDelay = 0.1f;
+/// Further attempts when the backend answers that the file has not arrived.
+constexpr int kRetries = 3;
+
+void RecordNewSave(int slot)
+{
+    GameSave& saves = GameSave::Instance();
+    saves.SetSlotLanguage(slot, saves.CurrentSaveLanguage());
+    saves.SetSlotCheatStatus(slot, saves.CheatEnabled ? "true" : "false");
+    saves.SetSlotModifyTime(slot, MyTime::CurrentUnixTime());
+}
+
+/// The offline save gives way only to a save that has wholly succeeded.
+void EndSave(int slot, bool succeeded, const SaveStateCompleted& onCompleted)
+{
+    if (succeeded && slot != kOfflineSlot)
+        if (Status deleted = GameSave::Instance().Delete(kOfflineSlot); !deleted)
+            Warn("{}", deleted.error().message);
+    if (onCompleted)
+        onCompleted(succeeded);
+}
+
+void TakeOver(CloudSaves::Cell& cell, const GameCellDTO& record)
+{
+    cell.checksum = record.checksum;
+    cell.dateUpdate = record.dateUpdate;
+    cell.lang = record.lang;
+    cell.cheat = record.cheat;
+    cell.category = record.category.empty() ? "0" : record.category;
+}
+
+} // namespace
+
+void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
+{
+    for (int lower = GameSave::SlotOfCurrentGame(0); lower < slot; ++lower)
+        if (!IsSlotTaken(lower))
+            slot = lower;
+    slot = NetworkManager::IsConnect() ? std::clamp(slot, kOfflineSlot, GameSave::totalSlot() - 1) : kOfflineSlot;
+
+    bool saved = false;
+    GameSave::Instance().Save(slot, [&](bool succeeded) { saved = succeeded; });
+    if (!saved)
+        return EndSave(slot, false, onCompleted);
+
+    // A download that is still on its way would put the older save back.
+    _downloads.erase(slot);
+    RecordNewSave(slot);
+    if (slot == kOfflineSlot)
+        SetHasLocalSaveForReconnect(true);
+    prefs::Save();
+    AnalyticsManager::CountSave();
+
+    if (slot != kOfflineSlot && _cells && CorvaneSDK::instance()->IsAuthenticated())
+        _owner.StartRoutine(UploadNewSave(slot, std::move(onCompleted)));
+    else
+        EndSave(slot, true, onCompleted);
+}
+
+Routine CloudSaves::UploadNewSave(int slot, SaveStateCompleted onCompleted)
+{
+    _uploadDelay = kUploadDelay;
+    co_await Until([this] { return _uploadDelay == 0; });
+    EndSave(slot, co_await UploadInTurn(slot, slot), onCompleted);
+}
+
+void CloudSaves::UploadLocalSave(int slot, SaveStateCompleted onCompleted)
+{
+    _owner.StartRoutine(UploadOfflineSave(slot, std::move(onCompleted)));
+}
+
+Routine CloudSaves::UploadOfflineSave(int slot, SaveStateCompleted onCompleted)
+{
+    const bool uploaded = co_await UploadInTurn(kOfflineSlot, slot);
+    if (onCompleted)
+        onCompleted(uploaded);
+}
+
+/// Two uploads at once could each create a cell for the same slot.
+Task<bool> CloudSaves::UploadInTurn(int localSlot, int cloudSlot)
+{
+    co_await Until([this] { return !_uploading; });
+    _uploading = true;
+    const bool uploaded = co_await _UploadFileSave(localSlot, cloudSlot);
+    _uploading = false;
+    co_return uploaded;
+}
+
+Task<bool> CloudSaves::_UploadFileSave(int localSlot, int cloudSlot)
+{
+    GameSave& saves = GameSave::Instance();
+    CellUpload upload{.localFilePath = saves.GetSlotPath(localSlot),
+                      .checksum = saves.GetSlotChecksum(localSlot),
+                      .dateUpdate = saves.GetSlotModifyTime(localSlot),
+                      .language = saves.GetSlotLanguage(localSlot),
+                      .cheat = saves.GetSlotCheatStatus(localSlot)};
+    if (upload.checksum.empty() || !co_await EnsureCell(cloudSlot, upload))
+        co_return false;
+    upload.cellID = _GetCell(cloudSlot)->gameCellId;
+
+    for (int attempt = 0; attempt <= kRetries; ++attempt) {
+        const auto record = co_await Ask<GameCellDTO>(
+            [&](auto succeed, auto failed) { CorvaneSDK::instance()->UploadSave_New(upload, succeed, failed); });
+        if (!record)
+            break;
+        if (record->status == CorvaneSDK::NOT_UPLOADED)
+            continue;
+        const Status accepted = AcceptUpload(localSlot, cloudSlot, *record);
+        if (!accepted)
+            Warn("cloud upload: {}", accepted.error().message);
+        co_return bool(accepted);
+    }
+    co_return false;
+}
+
+/// A cell's slot follows from its place in the list alone. So the slots below get empty cells first, and each new cell
+/// is listed at once, whatever becomes of the upload.
+Task<bool> CloudSaves::EnsureCell(int slot, CellUpload upload)
+{
+    if (!_GetCell(slot) && (!_cells || _cellsInDoubt)) {
+        if (!co_await FetchCellList())
+            co_return false;
+        // The player has not agreed to overwrite a save that has only now come to light.
+        if (const Cell* cell = _GetCell(slot); cell && !cell->checksum.empty())
+            co_return false;
+    }
+    for (int created = 0; created < GameSave::kSlotsPerGame && !_GetCell(slot); ++created) {
+        const auto record = co_await Ask<GameCellDTO>(
+            [&](auto succeed, auto failed) { CorvaneSDK::instance()->CreateGameCell_New(upload, succeed, failed); });
+        if (!record) {
+            _cellsInDoubt = true;
+            co_return false;
+        }
+        TakeOver(_cells->emplace_back(Cell{.gameCellId = record->gameCellId}), *record);
+    }
+    co_return _GetCell(slot) != nullptr;
+}
+
+Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const GameCellDTO& record)
+{
+    const auto cell = std::ranges::find(*_cells, record.gameCellId, &Cell::gameCellId);
+    if (cell == _cells->end())
+        return Error{"the answer describes an unknown cell"};
+    TakeOver(*cell, record);
+
+    if (localSlot != cloudSlot) {
+        _downloads.erase(cloudSlot);
+        if (Status copied = GameSave::Instance().Copy(localSlot, cloudSlot); !copied)
+            return copied;
+    }
+    return RecordDetails(cloudSlot, *cell);
+}
+
+} // namespace zarnok
