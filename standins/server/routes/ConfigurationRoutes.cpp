@@ -44,7 +44,7 @@ void AddRoutes(Server& server)
         return Reply{.body = server.Option("gameConfig").value_or(kGameConfig)};
     });
     server.Route("GET /CorvaneStandalone/controller_mapping.txt", Access::Public,
-                 OptionOrShipped(server, "controllerMapping", "assets/Configs/controller_mapping.json"));
+                 OptionOrShipped(server, "controllerMapping", "assets/Configs/controller_mapping.txt"));
 
     server.Route("GET /wp-admin/admin-ajax.php?action=legals2-version", Access::Public, [&server](const Request&) {
         return Document({{"L", server.IntOption("legalVersion", 1)}, {"C", server.IntOption("countryVersion", 3)}});
