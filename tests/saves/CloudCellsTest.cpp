@@ -1,0 +1,119 @@
+#include "platform/storage/Prefs.h"
+#include "saves/cloud/CellUpload.h"
+#include "tests/saves/SavesFixture.h"
+
+namespace zarnok {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CloudCells : public SavesFixture {
+protected:
+    static Outcome<GameCellDTO> Upload(const CellUpload& upload)
+    {
+        Outcome<GameCellDTO> outcome;
+        Sdk().UploadSave_New(upload, outcome.Succeed(), outcome.Failed());
+        return outcome.Await();
+    }
+
+    static CellUpload NewSave()
+    {
+        WriteSlot(0, "abc");
+        return {GameSave::Instance().GetSlotPath(0),
+                "",
+                GameSave::Instance().GetSlotChecksum(0),
+                0,
+                kCloudTime,
+                "JP",
+                true};
+    }
+};
+
+TEST_F(CloudCells, AnUploadCreatesPostsAndDescribesItsCell)
+{
+    SignIn();
+    const GameCellDTO cell = Upload(NewSave()).value.value();
+    EXPECT_EQ(cell.dateUpdate, "02/01/2020 03:04:05");
+
+    const auto requests = server.Requests("/api/games/cloud/");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].body, "platform=1&lang=JP&cheat=True&category=0");
+    EXPECT_EQ(requests[1].line, "GET /api/games/cloud/upload/header/cells/" + cell.gameCellId);
+    EXPECT_EQ(requests[2].headers.at("x-http-method-override"), "PUT");
+    EXPECT_EQ(requests[2].body, "id=" + cell.gameCellId +
+                                    "&checksum=900150983CD24FB0D6963F7D28E17F72&hoursNumber=0&updateDate=1577934245000"
+                                    "&platform=1&lang=JP&cheat=True&category=0");
+
+    const auto post = server.Requests("/storage/upload").at(0);
+    EXPECT_FALSE(post.headers.contains("x-authorization") || post.headers.contains("x-game"));
+    EXPECT_FALSE(post.params.contains("actionUrl"));
+    EXPECT_EQ(post.params.at("Content-Type"), "text/plain");
+    EXPECT_THAT(prefs::GetString("corvane_cloud_save_last_timestamp"), testing::MatchesRegex("../../.... ..:..:.."));
+    EXPECT_THAT(CloudContents(), ElementsAre("abc"));
+
+    Outcome<GameCellDTO> deletion;
+    Sdk().DeleteSave_New(cell.gameCellId, deletion.Succeed(), deletion.Failed());
+    EXPECT_TRUE(deletion.Await().value);
+    EXPECT_THAT(CloudContents(), IsEmpty());
+}
+
+TEST_F(CloudCells, EachFailureOfAnUploadHasItsCode)
+{
+    EXPECT_EQ(Upload(NewSave()).code, 401);
+    EXPECT_THAT(server.Requests("/cloud/"), IsEmpty());
+    SignIn();
+    EXPECT_EQ(Upload({.localFilePath = files::DataFolder() / "missing.sav"}).code, 404);
+
+    const std::string create = "POST /api/games/cloud/cells";
+    const std::pair<TestServer::Fault, int> cases[] = {
+        {{create, "reply", R"({"status":200,"data":{}})"}, 102},
+        {{"upload/header", "reply", R"({"status":200,"data":{"key":"k"}})"}, 102},
+        {{"upload/header", "reply", R"({"status":200,"data":{"actionUrl":"file:///tmp/x"}})"}, 102},
+        {{"/storage/upload", "fail"}, 102},
+        {{"PUT /api", "reply", R"({"status":203,"code":77,"data":{}})"}, 77},
+    };
+    for (const auto& [fault, code] : cases) {
+        server.AddFault(fault);
+        EXPECT_EQ(Upload(NewSave()).code, code) << fault.match << fault.body;
+        server.Heal();
+    }
+    EXPECT_FALSE(prefs::HasKey("corvane_cloud_save_last_timestamp"));
+}
+
+TEST_F(CloudCells, TheListIsReadAsJsonWhateverSurroundsIt)
+{
+    server.AddFault(
+        {"cells/data", "reply", R"({"message":"data","status":201,"data":[null,{"gameCellId":"a"}],"x":"]"})"});
+    Outcome<std::vector<GameCellDownloadDTO>> list;
+    Sdk().GetGameCellList_New(list.Succeed(), list.Failed());
+    EXPECT_THAT(list.Await().value.value(), ElementsAre(testing::Field(&GameCellDownloadDTO::gameCellId, "a")));
+}
+
+TEST_F(CloudCells, TheServerKeepsCellsFromOtherPlayersAndOverARestart)
+{
+    SignIn("Ada");
+    const std::string id = PutInCloud("Ada's save");
+
+    const std::string bea = server.AccessToken("Bea");
+    EXPECT_THAT(server.Call("GET", "/api/games/cloud/download/cells/data", {}, bea).Parsed()["data"], IsEmpty());
+    for (const auto& [method, path] :
+         {std::pair{"GET", "upload/header/cells/"}, {"PUT", "cells/"}, {"DELETE", "cells/"}})
+        EXPECT_EQ(server.Call(method, "/api/games/cloud/" + (path + id), {}, bea).Parsed()["status"], 404) << method;
+
+    const std::string own =
+        server.Call("POST", "/api/games/cloud/cells", {{"platform", "1"}}, bea).Parsed()["data"]["gameCellId"];
+    const std::string signature =
+        server.Call("GET", "/api/games/cloud/upload/header/cells/" + own, {}, bea).Parsed()["data"]["signature"];
+    EXPECT_EQ(server.Call("GET", "/storage/objects/cell-" + id + "?signature=" + signature).status, 403);
+    EXPECT_EQ(
+        server.Call("POST", "/storage/upload", {{"key", "cell-" + id}, {"signature", signature}, {"file", "x"}}).status,
+        403);
+
+    server.Stop();
+    server.Start();
+    EXPECT_THAT(CloudContents(), ElementsAre("Ada's save"));
+}
+
+} // namespace
+} // namespace zarnok

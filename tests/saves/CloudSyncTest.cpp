@@ -1,0 +1,161 @@
+#include "platform/codec/Digest.h"
+#include "platform/scene/World.h"
+#include "tests/saves/SavesFixture.h"
+
+namespace zarnok {
+namespace {
+
+using enum CloudSaves::ESaveSyncingError;
+
+class CloudSync : public SavesFixture {
+protected:
+    void SetUp() override { SignIn(); }
+
+    void AnswerListWith(const Json& cells)
+    {
+        server.AddFault({"cells/data", "reply", json::Write({{"status", 200}, {"data", cells}})});
+    }
+};
+
+TEST_F(CloudSync, TheCloudWinsAndWhatNoCellHoldsIsBackedUp)
+{
+    PutInCloud("first");
+    PutInCloud("second");
+    WriteSlot(0, "only here");
+    WriteSlot(1, "first");
+    WriteSlot(2, "also only here");
+    WriteSlot(GameSave::kOfflineSlot, "offline");
+
+    StartSync();
+    ASSERT_EQ(AwaitSync(), NONE);
+
+    EXPECT_EQ(SlotContents(0), "first");
+    EXPECT_EQ(SlotContents(1), "second");
+    EXPECT_EQ(SlotContents(2), "");
+    EXPECT_EQ(SlotContents(GameSave::kOfflineSlot), "offline");
+    EXPECT_EQ(BackupContents(0), "only here");
+    EXPECT_EQ(BackupContents(1), "");
+    EXPECT_EQ(BackupContents(2), "also only here");
+    EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(1), kCloudTime);
+    EXPECT_EQ(GameSave::Instance().GetSlotLanguage(1), "FR");
+    EXPECT_TRUE(GameSave::Instance().GetSlotCheatStatus(1));
+
+    Account().SyncSave(false);
+    EXPECT_FALSE(Account().HasSyncToAwait()) << "equal slots need no download";
+}
+
+TEST_F(CloudSync, AFailedDownloadKeepsTheSaveAndIsReportedEvenToALateWaiter)
+{
+    PutInCloud("the save in the cloud");
+    WriteSlot(0, "local");
+    GameSave::Instance().SetSlotModifyTime(0, 5);
+
+    for (const char* kind : {"fail", "rubbish", "truncate", "corrupt"}) {
+        SCOPED_TRACE(kind);
+        server.AddFault({.match = "/storage/objects", .kind = kind, .times = 1});
+        StartSync();
+        ASSERT_TRUE(RunUntil([] { return !Account().IsSaveSyncing(); }));
+        EXPECT_TRUE(Account().HasSyncToAwait());
+        EXPECT_EQ(AwaitSync(), FAILED);
+        EXPECT_FALSE(Account().HasSyncToAwait());
+        EXPECT_EQ(SlotContents(0), "local");
+        EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(0), 5);
+    }
+
+    Account().SyncSave(true);
+    EXPECT_EQ(AwaitSync(), NONE);
+    EXPECT_EQ(SlotContents(0), "the save in the cloud");
+}
+
+TEST_F(CloudSync, ASaveThatCannotBeBackedUpStays)
+{
+    PutInCloud("cloud");
+    for (int slot : {0, 1}) {
+        WriteSlot(slot, "local");
+        WriteFile(GameSave::Instance().GetSlotPath(slot).string() + ".bak/in the way", "x");
+    }
+    StartSync();
+    EXPECT_EQ(AwaitSync(), FAILED);
+    EXPECT_EQ(SlotContents(0), "local");
+    EXPECT_EQ(SlotContents(1), "local");
+}
+
+TEST_F(CloudSync, TryingAgainCatchesUpWithACellThatHasChangedMeanwhile)
+{
+    const std::string id = PutInCloud("older");
+    server.AddFault({.match = "/storage/objects", .kind = "fail", .times = 1});
+    StartSync();
+    ASSERT_EQ(AwaitSync(), FAILED);
+    PutInCloud("newer", id);
+
+    Account().SyncSave(true);
+    EXPECT_EQ(AwaitSync(), FAILED);
+    ASSERT_TRUE(RunUntil([] { return Account().filterCell(0)[0]->checksum == digest::Hex(digest::Md5("newer")); }));
+    Account().SyncSave(true);
+    EXPECT_EQ(AwaitSync(), NONE);
+    EXPECT_EQ(SlotContents(0), "newer");
+}
+
+TEST_F(CloudSync, AnUnreadableDateIsAFailure)
+{
+    WriteSlot(0, "abc");
+    AnswerListWith(
+        Json::array({{{"gameCellId", "a"}, {"checksum", "900150983cd24fb0d6963f7d28e17f72"}, {"dateUpdate", "soon"}}}));
+    StartSync();
+    EXPECT_EQ(AwaitSync(), FAILED);
+    EXPECT_EQ(SlotContents(0), "abc");
+}
+
+TEST_F(CloudSync, AGamesFirstThreeCellsCount)
+{
+    Json cells;
+    for (const auto& [id, category] :
+         std::vector<std::pair<std::string, std::string>>{{"blank", ""},
+                                                          {"other game", "1"},
+                                                          {"coded", GameConfigs::GameCode + "_0"},
+                                                          {"plain", "0"},
+                                                          {"fourth", "0"}})
+        cells.push_back({{"gameCellId", id}, {"category", category}});
+    AnswerListWith(cells);
+    StartSync();
+
+    std::vector<std::string> kept;
+    for (const auto* cell : Account().filterCell(0))
+        kept.push_back(cell->gameCellId + ":" + cell->category);
+    EXPECT_THAT(kept, testing::ElementsAre("blank:0", "coded:0", "plain:0"));
+    EXPECT_FALSE(Account().HasSyncToAwait()) << "cells without a checksum hold nothing to download";
+}
+
+TEST_F(CloudSync, AStalledDownloadTimesOutButStillArrives)
+{
+    PutInCloud("slow");
+    server.AddFault({"/storage/objects", "stall"});
+    StartSync();
+    EXPECT_EQ(AwaitSync(0.1f), TIMEOUT);
+
+    bool timedOut = false;
+    Account().RegisterSaveSyncingCallback({}, [&](auto) { timedOut = true; }, 0.1f);
+    World::NotifyPause(true);
+    World::NotifyPause(false);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(timedOut) << "a pause restarts the wait";
+
+    Account().SetIsSaveSyncing(false);
+    EXPECT_FALSE(Account().IsSaveSyncing());
+    server.Heal();
+    EXPECT_TRUE(RunUntil([] { return SlotContents(0) == "slow"; }));
+}
+
+TEST_F(CloudSync, AListThatArrivesAfterSignOutIsDropped)
+{
+    WriteSlot(0, "local");
+    bool failed = false;
+    Account().RequestCellList([&] { failed = true; });
+    Account().ForgetCells();
+    ASSERT_TRUE(RunUntil([&] { return failed; }));
+    EXPECT_FALSE(Account().ListCloudSaveInfo());
+    EXPECT_EQ(SlotContents(0), "local");
+}
+
+} // namespace
+} // namespace zarnok
