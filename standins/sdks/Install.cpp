@@ -3,6 +3,7 @@
 #include "platform/sdk/Sdk.h"
 #include "standins/sdks/AdvertisingIdentifierStandIn.h"
 #include "standins/sdks/GameServicesStandIn.h"
+#include "standins/sdks/ServiceStandIns.h"
 
 namespace zarnok::standin {
 
@@ -10,6 +11,7 @@ void InstallSdks()
 {
     sdk::Install<sdk::AdvertisingIdentifier>(std::make_unique<AdvertisingIdentifierStandIn>());
     sdk::Install<sdk::GameServices>(std::make_unique<GameServicesStandIn>());
+    InstallServiceStandIns();
 }
 
 } // namespace zarnok::standin

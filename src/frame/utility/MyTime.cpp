@@ -1,5 +1,7 @@
 #include "frame/utility/MyTime.h"
 
+#include "platform/device/WallClock.h"
+
 #include <fmt/format.h>
 
 #include <ctime>
@@ -23,7 +25,7 @@ std::time_t WholeSeconds(DateTime time)
 
 DateTime Now()
 {
-    return chrono::floor<chrono::milliseconds>(chrono::system_clock::now());
+    return chrono::floor<chrono::milliseconds>(WallClock::Now());
 }
 
 std::int64_t CurrentUnixTime()

@@ -8,6 +8,7 @@
 #include "platform/sdk/EventAnalytics.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
 #include "services/analytics/FirebaseManager.h"
 
 namespace zarnok {
@@ -213,7 +214,8 @@ void AnalyticsManager::UpdateSession(Time now)
         if (*_sessionTargetMinTime < now)
             _sessionTargetMinTime.reset();
     } else if (_sessionTargetEndTime) {
-        // TODO(#9): a touch keeps the session open.
+        if (ui::EventSystem::WasPointerPressedThisFrame())
+            OnPlayerAction();
         if (*_sessionTargetEndTime < now)
             SessionEnd();
     } else if (_sessionTargetNewTime && *_sessionTargetNewTime < now) {

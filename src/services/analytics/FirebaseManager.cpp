@@ -1,5 +1,6 @@
 #include "services/analytics/FirebaseManager.h"
 
+#include "backend/AccountManager.h"
 #include "frame/config/GameConfigs.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
@@ -60,8 +61,9 @@ Routine FirebaseManager::StartOnceConsented()
 {
     co_await Until(GameConfigs::CanCollectData);
     sdk::Get<sdk::EventAnalytics>().EnableCollection();
-    // TODO(#9): not for an under-age user.
-    sdk::Get<sdk::PushMessaging>().EnableTokenRegistration(sdk::OnMainThread(this, &FirebaseManager::OnTokenReceived));
+    if (!AccountManager::IsUnderage())
+        sdk::Get<sdk::PushMessaging>().EnableTokenRegistration(
+            sdk::OnMainThread(this, &FirebaseManager::OnTokenReceived));
     _isFBinit = true;
 }
 

@@ -1,5 +1,6 @@
 #include "services/notifications/NotificationManager.h"
 
+#include "backend/AccountManager.h"
 #include "frame/config/GameConfigs.h"
 #include "frame/device/DeviceQueries.h"
 #include "platform/sdk/LocalNotifications.h"
@@ -29,7 +30,7 @@ bool NeedsPermission()
 
 bool NotificationManager::IsNotificationEnabled()
 {
-    return isUserAllowNotification(); // TODO(#9): and not under age.
+    return !AccountManager::IsUnderage() && isUserAllowNotification();
 }
 
 bool NotificationManager::isUserAllowNotification()
