@@ -114,8 +114,7 @@ Status GameConfigs::LoadValues(const Dictionary& dictionary)
     if (dictionary.contains("dynamicStartButton"))
         LoadDynamicStartButton(dictionary);
 
-    if (Status reminders = LoadNotificationConfigs(dictionary); !reminders)
-        return reminders;
+    LoadNotificationConfigs(dictionary);
     GameCode = value("GameCode");
     const std::optional<std::int64_t> port = value("Port").empty() ? 0 : strings::ParseInt64(value("Port"));
     if (!port || !std::in_range<std::uint32_t>(*port))
@@ -156,19 +155,20 @@ void GameConfigs::LoadDynamicStartButton(const Dictionary& dictionary)
     actionModeList = std::move(modes);
 }
 
-Status GameConfigs::LoadNotificationConfigs(const Dictionary& dictionary)
+void GameConfigs::LoadNotificationConfigs(const Dictionary& dictionary)
 {
     localNotificationData.clear();
     for (int number = 1; number <= kReminderCount; ++number) {
         const std::string key = fmt::format("local_notification_{}", number);
         std::optional<LocalNotificationData> reminder = ParseReminder(GetValue(key, dictionary));
-        if (!reminder)
-            return Malformed(key);
+        if (!reminder) {
+            Warn("the reminder \"{}\" is malformed and was skipped", key);
+            continue;
+        }
         reminder->title = device::App().productName;
         reminder->content = ReplaceEmoji(MyLocalizationManager::LoadKey(fmt::format("_LOCAL_NOTIFICATION_{}", number)));
         localNotificationData.push_back(std::move(*reminder));
     }
-    return Ok;
 }
 
 int GameConfigs::internalGetClientVersion()

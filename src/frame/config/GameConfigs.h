@@ -204,7 +204,7 @@ private:
     static Status LoadValues(const Dictionary& dictionary);
     static void ChooseRom();
     static void LoadDynamicStartButton(const Dictionary& dictionary);
-    static Status LoadNotificationConfigs(const Dictionary& dictionary);
+    static void LoadNotificationConfigs(const Dictionary& dictionary);
     static int internalGetClientVersion();
 
     static void SaveRegion();
