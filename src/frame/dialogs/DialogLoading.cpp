@@ -1,0 +1,29 @@
+#include "frame/dialogs/DialogLoading.h"
+
+#include "frame/GameManager.h"
+#include "frame/localization/MyLocalizationManager.h"
+#include "input/navigation/ControlNavigationHandler.h"
+
+namespace zarnok {
+
+void DialogLoading::OnLoaded(const std::string&)
+{
+    txtButtonDone->SetText(MyLocalizationManager::LoadKey("_DIALOG_BUTTON_CANCEL"));
+}
+
+void DialogLoading::SetActiveButton(bool status)
+{
+    txtButtonDone->object().Parent()->SetActive(status);
+    if (auto* navigation = ControlNavigationHandler::Instance())
+        navigation->SetNewStateName(object());
+}
+
+void DialogLoading::OnButtonClicked()
+{
+    if (loadingCancelAction)
+        loadingCancelAction("cancel - " + customData);
+    GameManager::PlaySfx(SFX_ID::CLOSE);
+    OnCloseClicked("true");
+}
+
+} // namespace zarnok
