@@ -2,7 +2,9 @@
 
 #include "input/GameInputController.h"
 #include "input/PlayControllerEvents.h"
+#include "input/images/MyImageController.h"
 #include "input/navigation/ControlNavigationHandler.h"
+#include "input/images/MyImageController.h"
 #include "input/navigation/EventSystemV2.h"
 #include "platform/scene/World.h"
 
@@ -15,6 +17,10 @@ void CreateInputManagers()
     input.Add<GameInputController>();
     World::CreateRoot("EventSystem").Add<EventSystemV2>();
     World::CreateRoot("ControlNavigationHandler").Add<ControlNavigationHandler>();
+
+    Object& images = World::CreateRoot("MyImageController");
+    images.Add<MyImageLoader>().m_IsSplash = true;
+    images.Add<MyImageController>();
 }
 
 } // namespace zarnok

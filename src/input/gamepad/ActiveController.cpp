@@ -1,5 +1,6 @@
 #include "input/gamepad/ActiveController.h"
 
+#include "frame/config/GameConfigs.h"
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
 #include "platform/storage/Resources.h"
@@ -33,7 +34,7 @@ ButtonMapping ReadDefaultMapping()
 
 files::Path ActiveController::savedMappingFile()
 {
-    return files::DataFolder() / "Settings" / "custom_button_mapping.txt";
+    return GameConfigs::SETTING_PATH() / "custom_button_mapping.txt";
 }
 
 void ActiveController::LoadMappingData(bool loadDefault)

@@ -2,6 +2,7 @@
 
 #include "input/gamepad/ActiveController.h"
 #include "input/gamepad/OrderedJson.h"
+#include "frame/config/GameConfigs.h"
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
 #include "platform/storage/Resources.h"
@@ -52,7 +53,7 @@ std::optional<std::vector<Json>> ParsePresets(const Result<std::string>& text)
 
 std::vector<Json> ReadPresets()
 {
-    auto presets = ParsePresets(files::Read(files::DataFolder() / "Settings" / "updated_controller_mapping.txt"));
+    auto presets = ParsePresets(files::Read(GameConfigs::SETTING_PATH() / "updated_controller_mapping.txt"));
     if (!presets)
         presets = ParsePresets(resources::LoadText("Configs/controller_mapping"));
     if (!presets)

@@ -1,5 +1,6 @@
 // The part of GameInputController that only the older control-settings window uses.
 
+#include "frame/config/GameSettings.h"
 #include "input/GameInputController.h"
 
 namespace zarnok {
@@ -58,7 +59,9 @@ std::string_view GameInputController::GetNameBtnByCtrlType(GamepadButton type) c
 
 void GameInputController::SaveInputSettings() const
 {
-    // TODO(#11): GameSettings
+    for (const DefaultAction& entry : kDefaults)
+        GameSettings::Data[entry.storedAs] = static_cast<int>(_mapAction.at(entry.button));
+    GameSettings::SaveSettings();
 }
 
 } // namespace zarnok

@@ -1,16 +1,160 @@
 #include "input/navigation/ControlNavigationHandler.h"
 
+#include "frame/GameManager.h"
+#include "frame/audio/AudioController.h"
+#include "input/GameInputController.h"
+#include "input/touch/TouchControlManager.h"
+#include "platform/input/Devices.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollView.h"
+
 namespace zarnok {
+namespace {
+
+/// Lets a dialog finish opening, so that the press that opened it does not reach its buttons.
+constexpr float kFocusDelay = 0.3f;
+/// How much wider and higher than its button the frame is.
+constexpr float kSizeOver = 15;
+
+bool ShowsFocus()
+{
+    if (TouchControlManager::CanShowControl())
+        return false;
+    if (devices::LastUsedKind() == DeviceKind::Keyboard)
+        return true;
+    const auto* input = GameInputController::instance();
+    return input && input->IsEnabled() ? !GameInputController::IsTouchMode() : !TouchControlManager::IsUseTouchControl();
+}
+
+/// Follows the links in one direction past the hidden widgets. A ring of them leads nowhere.
+ui::Selectable* FirstShown(ui::Selectable* link, ui::MoveDirection direction)
+{
+    std::set<const ui::Selectable*> passed;
+    while (link && !link->IsActiveAndEnabled())
+        link = passed.insert(link).second ? link->navigation.Link(direction).get() : nullptr;
+    return link;
+}
+
+void LinkPastHiddenButtons(Object& state)
+{
+    using enum ui::MoveDirection;
+    for (ui::Button* button : state.GetAllInChildren<ui::Button>())
+        if (ui::Navigation& navigation = button->navigation; navigation.mode == ui::Navigation::Mode::Explicit)
+            for (const auto direction : {Up, Down, Left, Right})
+                navigation.Link(direction) = FirstShown(navigation.Link(direction), direction);
+}
+
+/// Scrolls a list by as much as the button is down it.
+void CheckAndScrollFocus(const Object& button)
+{
+    Object* list = button.Parent();
+    auto* view = list && list->Parent() ? list->Parent()->Get<ui::ScrollView>() : nullptr;
+    if (!view)
+        return;
+    const auto items = list->GetAllInChildren<ui::Selectable>();
+    const auto index = std::ranges::find(items, button.Get<ui::Selectable>()) - items.begin();
+    if (items.size() > 1)
+        view->SetVerticalPosition(1 - static_cast<float>(index) / static_cast<float>(items.size() - 1));
+}
+
+} // namespace
 
 void ControlNavigationHandler::Awake()
 {
     _instance = this;
     object().KeepAcrossScenes();
+    SetActive(LoadBaseData());
+}
+
+bool ControlNavigationHandler::LoadBaseData()
+{
+    const auto text = resources::LoadText(controlnavigationfile);
+    if (!text || text->empty())
+        return false;
+    _defaultIndices = json::ParseObject(*text).value_or(Json());
+    return true;
 }
 
 void ControlNavigationHandler::SetNewStateName(Object& state)
 {
-    _currentState = &state; // TODO(#4): focus and frame
+    _currentState = &state;
+    UpdateControlNavigate(state);
+}
+
+void ControlNavigationHandler::UpdateControlNavigate(Object& state)
+{
+    LinkPastHiddenButtons(state);
+    _pendingFocus.Stop();
+
+    const Json& entry = json::Member(_defaultIndices, state.name == "Canvas" ? World::ActiveScene() : state.name);
+    _defaultIndex = json::AsInt(entry).value_or(-1);
+    if (entry.is_null())
+        return;
+
+    _currentButton = nullptr;
+    if (!ui::EventSystem::IsEditingText())
+        ui::EventSystem::SetSelected(nullptr);
+    _pendingFocus = CallAfter(kFocusDelay, [this] {
+        if (!ui::EventSystem::Selected())
+            ui::EventSystem::SetSelected(DefaultButton());
+    });
+}
+
+// Looked up when it is needed, because a screen may still show and hide buttons after it has come to the front.
+Object* ControlNavigationHandler::DefaultButton() const
+{
+    if (!_currentState || !_currentState->IsActiveInHierarchy())
+        return nullptr;
+    Object* found = nullptr;
+    int index = 0;
+    _currentState->ForEach([&](Object& candidate) {
+        const auto* button = candidate.Get<ui::Button>();
+        if (button && button->navigation.mode != ui::Navigation::Mode::None && index++ <= _defaultIndex)
+            found = &candidate;
+    });
+    return found;
+}
+
+void ControlNavigationHandler::Update()
+{
+    if (!ShowsFocus())
+        return HideHighLightPointer();
+
+    // A touch takes the focus away, and so does hiding the button. A gamepad could then never get it back.
+    if (!ui::EventSystem::Selected() && !_pendingFocus.IsRunning())
+        ui::EventSystem::SetSelected(_currentButton && _currentButton->IsActiveInHierarchy() ? _currentButton.get()
+                                                                                              : DefaultButton());
+    Object* selected = ui::EventSystem::Selected();
+    if (!selected)
+        return HideHighLightPointer();
+
+    if (selected != _currentButton)
+        GameManager::PlaySfx(SFX_ID::SELECT);
+    if (selected != _currentButton || !_highlight || _highlight->Parent() != selected)
+        UpdateHighLightObject(*selected);
+}
+
+void ControlNavigationHandler::UpdateHighLightObject(Object& button)
+{
+    _currentButton = &button;
+    if (!devices::IsTouchPressed() && _currentState && _currentState->name != "Canvas")
+        CheckAndScrollFocus(button);
+
+    if (!_highlight)
+        _highlight = theme::FocusFrame(ui::Builder(*this)).Floating().Stretch(Insets::All(-kSizeOver / 2));
+    _highlight->SetParent(&button);
+    _highlight->SetActive(true);
+}
+
+void ControlNavigationHandler::HideHighLightPointer()
+{
+    if (!_highlight || !_highlight->IsActive())
+        return;
+    _highlight->SetActive(false);
+    _highlight->SetParent(&object());
 }
 
 } // namespace zarnok

@@ -1,5 +1,9 @@
 #include "input/navigation/EventSystemV2.h"
 
+#include "input/touch/TouchControlManager.h"
+#include "platform/input/Devices.h"
+#include "platform/ui/EventSystem.h"
+
 namespace zarnok {
 namespace {
 
@@ -47,7 +51,12 @@ void EventSystemV2::OnDisable()
 
 void EventSystemV2::Update()
 {
-    // TODO(#4): feed ui::EventSystem
+    devices::SetTyping(ui::EventSystem::IsEditingText());
+    // While the game is being played, the same buttons belong to it.
+    const bool steers = sendNavigationEvents && !TouchControlManager::CanShowControl();
+    ui::EventSystem::Navigate(steers ? Actions().Navigate.ReadVector() : Vec2{});
+    if (steers && Actions().Submit.WasPerformedThisFrame())
+        ui::EventSystem::Submit();
 }
 
 } // namespace zarnok
