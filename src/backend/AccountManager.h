@@ -9,6 +9,8 @@
 
 namespace zarnok {
 
+class ControllerConfig;
+
 /// The player's account: age class, region, news, the forced update, and the app's side of a backend sign-in.
 /// What lives in the preferences alone is static.
 class AccountManager final : public CorvaneMonoSingleton<AccountManager>, public CloudSaves {
@@ -54,6 +56,14 @@ public:
     /// The player has confirmed a sign-in, so the main menu may offer to upload an offline save.
     bool IsReadyToPromptForCloudSaveTransfer = false;
 
+    // The controller configuration and its cloud copy, which no screen uses:
+    // input/legacy/AccountManagerControllers.cpp.
+
+    static ControllerConfig& ControllerConfigManager();
+    /// Uploads this device's configuration when the player has none in the cloud.
+    void LoadControllerConfig();
+    static void SaveControllerConfig();
+
 private:
     void OnEnable() override { LoadCloudSwitch(); }
     void Start() override;
@@ -63,7 +73,9 @@ private:
 
     Routine CheckNewNews();
     void CheckingForceUpdateNewVersion(int version, CorvaneSDK::PlatformOS os);
+    void DownloadControllerConfig(CloudControllerConfigResult record);
 
+    std::optional<CloudControllerConfigResult> _cloudControllerConfig;
     bool _hasAskedForNewVersion = false;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/codec/Strings.h"
 #include "platform/input/Devices.h"
 #include "platform/scene/World.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace zarnok {
 namespace {
@@ -137,7 +138,8 @@ void GameInputController::Update()
         // These keys were made with the touch table, so they are not reported.
         if (IsPadTakingOver())
             return EnableControlSchemeToBeUsed();
-        // TODO(#4): AnalyticsManager::OnPlayerAction
+        if (auto* analytics = AnalyticsManager::instance())
+            analytics->OnPlayerAction();
     }
     if (_onInputChange && _keys[0] != _reportedKeys) {
         _reportedKeys = _keys[0];

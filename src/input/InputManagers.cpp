@@ -4,7 +4,6 @@
 #include "input/PlayControllerEvents.h"
 #include "input/images/MyImageController.h"
 #include "input/navigation/ControlNavigationHandler.h"
-#include "input/images/MyImageController.h"
 #include "input/navigation/EventSystemV2.h"
 #include "platform/scene/World.h"
 

@@ -1,8 +1,8 @@
 #include "input/gamepad/ControllerConfig.h"
 
+#include "frame/config/GameConfigs.h"
 #include "input/gamepad/ActiveController.h"
 #include "input/gamepad/OrderedJson.h"
-#include "frame/config/GameConfigs.h"
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
 #include "platform/storage/Resources.h"

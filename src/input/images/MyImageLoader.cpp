@@ -90,7 +90,8 @@ void MyImageLoader::LoadSplash() const
         LoadListTextureFromTextFile("Textures/Controllers/PathStringArcade", "Textures/Controllers/Arcade");
     skins->m_ListSpriteModern =
         LoadListTextureFromTextFile("Textures/Controllers/PathStringModern", "Textures/Controllers/Modern");
-    skins->m_ListSpriteJoy = LoadListTextureFromTextFile("Textures/Controllers/PathStringJoy", "Textures/Controllers/Joy");
+    skins->m_ListSpriteJoy =
+        LoadListTextureFromTextFile("Textures/Controllers/PathStringJoy", "Textures/Controllers/Joy");
 }
 
 } // namespace zarnok

@@ -1,6 +1,5 @@
 #include "input/navigation/ControlNavigationHandler.h"
 
-#include "frame/GameManager.h"
 #include "frame/audio/AudioController.h"
 #include "input/GameInputController.h"
 #include "input/touch/TouchControlManager.h"
@@ -26,7 +25,8 @@ bool ShowsFocus()
     if (devices::LastUsedKind() == DeviceKind::Keyboard)
         return true;
     const auto* input = GameInputController::instance();
-    return input && input->IsEnabled() ? !GameInputController::IsTouchMode() : !TouchControlManager::IsUseTouchControl();
+    return input && input->IsEnabled() ? !GameInputController::IsTouchMode()
+                                       : !TouchControlManager::IsUseTouchControl();
 }
 
 /// Follows the links in one direction past the hidden widgets. A ring of them leads nowhere.
@@ -126,13 +126,13 @@ void ControlNavigationHandler::Update()
     // A touch takes the focus away, and so does hiding the button. A gamepad could then never get it back.
     if (!ui::EventSystem::Selected() && !_pendingFocus.IsRunning())
         ui::EventSystem::SetSelected(_currentButton && _currentButton->IsActiveInHierarchy() ? _currentButton.get()
-                                                                                              : DefaultButton());
+                                                                                             : DefaultButton());
     Object* selected = ui::EventSystem::Selected();
     if (!selected)
         return HideHighLightPointer();
 
     if (selected != _currentButton)
-        GameManager::PlaySfx(SFX_ID::SELECT);
+        (void)SFX_ID::SELECT; // TODO(#4): sound
     if (selected != _currentButton || !_highlight || _highlight->Parent() != selected)
         UpdateHighLightObject(*selected);
 }
@@ -143,8 +143,10 @@ void ControlNavigationHandler::UpdateHighLightObject(Object& button)
     if (!devices::IsTouchPressed() && _currentState && _currentState->name != "Canvas")
         CheckAndScrollFocus(button);
 
-    if (!_highlight)
-        _highlight = theme::FocusFrame(ui::Builder(*this)).Floating().Stretch(Insets::All(-kSizeOver / 2));
+    if (!_highlight) {
+        _highlight = ui::Builder(*this).Child("Highlight").Floating().Stretch(Insets::All(-kSizeOver / 2));
+        _highlight->Add<ui::Image>(Sprite::Load("Textures/Controllers/focus").Sliced(24));
+    }
     _highlight->SetParent(&button);
     _highlight->SetActive(true);
 }

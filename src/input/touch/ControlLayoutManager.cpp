@@ -17,9 +17,9 @@ constexpr float kButtonCountRepeatDelay = 0.5f;
 // The pad buttons that the touch mode's fixed table turns into each console key. That table has no X, Y or Z, so those
 // act like the combination buttons whose places they share.
 constexpr PerTouchControl<const char*> kControlPaths{
-    {"<Gamepad>/dpad", "<Gamepad>/buttonWest", "<Gamepad>/buttonEast", "<Gamepad>/buttonSouth", "<Gamepad>/leftShoulder",
-     "<Gamepad>/rightShoulder", "<Gamepad>/leftTrigger", "<Gamepad>/leftShoulder", "<Gamepad>/rightShoulder",
-     "<Gamepad>/leftTrigger"}};
+    {"<Gamepad>/dpad", "<Gamepad>/buttonWest", "<Gamepad>/buttonEast", "<Gamepad>/buttonSouth",
+     "<Gamepad>/leftShoulder", "<Gamepad>/rightShoulder", "<Gamepad>/leftTrigger", "<Gamepad>/leftShoulder",
+     "<Gamepad>/rightShoulder", "<Gamepad>/leftTrigger"}};
 
 void TellRuntime([[maybe_unused]] int buttonCount)
 {
@@ -125,7 +125,8 @@ void ControlLayoutManager::PrintOffsetByScreenPercent() const
     for (const TouchControl control : kTouchControls) {
         auto placement = ControlPlacement::DefaultOf(control);
         placement.SetPosition(_controls[control]->object().ScreenPosition() / screen::Size());
-        CorvaneDebug::Log("CTRL LAYOUT", fmt::format("{} Percentage: {} | {}", kNames[control], placement.offset.x, placement.offset.y));
+        CorvaneDebug::Log("CTRL LAYOUT", fmt::format("{} Percentage: {} | {}", kNames[control], placement.offset.x,
+                                                     placement.offset.y));
     }
 }
 

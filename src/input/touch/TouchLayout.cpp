@@ -56,9 +56,10 @@ ControlPlacement LoadPlacement(TouchControl control)
 {
     const std::string key = KeyOf(control);
     const auto fallback = ControlPlacement::DefaultOf(control);
-    return {prefs::GetString(key + "_side", SideText(fallback.side)) == "L" ? Side::LEFT : Side::RIGHT,
-            {prefs::GetFloat(key + "_offset_x", fallback.offset.x), prefs::GetFloat(key + "_offset_y", fallback.offset.y)},
-            prefs::GetFloat(key + "_scale", 1)};
+    return {
+        prefs::GetString(key + "_side", SideText(fallback.side)) == "L" ? Side::LEFT : Side::RIGHT,
+        {prefs::GetFloat(key + "_offset_x", fallback.offset.x), prefs::GetFloat(key + "_offset_y", fallback.offset.y)},
+        prefs::GetFloat(key + "_scale", 1)};
 }
 
 } // namespace

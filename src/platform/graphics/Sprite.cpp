@@ -78,17 +78,19 @@ Sprite::Sprite(std::shared_ptr<Texture> texture)
 
 Sprite Sprite::Load(std::string_view path)
 {
-    static std::map<std::string, std::shared_ptr<Source>, std::less<>> loaded;
+    static std::map<std::string, Sprite, std::less<>> loaded;
 
-    auto known = loaded.find(path);
-    if (known == loaded.end()) {
-        const auto source = Source::Read(path);
-        if (!source)
-            Warn("{}", source.error().message);
-        known = loaded.emplace(path, source ? *source : nullptr).first;
-    }
+    const auto known = loaded.find(path);
+    return (known != loaded.end() ? known : loaded.emplace(path, LoadUnshared(path)).first)->second;
+}
+
+Sprite Sprite::LoadUnshared(std::string_view path)
+{
     Sprite sprite;
-    sprite._source = known->second;
+    if (const auto source = Source::Read(path))
+        sprite._source = *source;
+    else
+        Warn("{}", source.error().message);
     return sprite;
 }
 

@@ -14,6 +14,8 @@ public:
 
     /// An SVG or PNG resource, shared by all who name it. A missing one is reported by its path and gives no sprite.
     static Sprite Load(std::string_view path);
+    /// Reads it anew, so that it is freed with the last copy of the result.
+    static Sprite LoadUnshared(std::string_view path);
 
     /// The same picture as a nine-slice: a rim this wide, in the picture's own units, keeps its size.
     Sprite Sliced(float border) const;
