@@ -1,4 +1,4 @@
-#include "platform/scene/World.h"
+#include "platform/Application.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         unsetenv(name);
 
     const int status = RUN_ALL_TESTS();
-    zarnok::World::Shutdown();
+    zarnok::application::Close();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return status;

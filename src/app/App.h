@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Result.h"
+
+/// Puts the app together: what stands behind each platform interface, the managers and the scenes.
+namespace zarnok::app {
+
+inline constexpr char kFirstScene[] = "Logo";
+
+/// Opens the window and creates the managers. The caller then loads a scene and runs the frames.
+Status Start();
+
+// The steps of `Start`.
+void CreateManagers();
+void RegisterScenes();
+
+} // namespace zarnok::app

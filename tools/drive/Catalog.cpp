@@ -1,0 +1,28 @@
+#include "tools/drive/Catalog.h"
+
+#include "frame/dialogs/Dialog2Buttons.h"
+#include "frame/dialogs/DialogConfirmation.h"
+#include "frame/dialogs/DialogCredit.h"
+#include "frame/dialogs/DialogLoading.h"
+#include "frame/dialogs/DialogLogin.h"
+
+namespace zarnok::drive {
+
+std::vector<DialogTemplate> AllDialogs()
+{
+    return {
+        // frame
+        DialogTemplate::Of<Dialog2Buttons>(), DialogTemplate::Of<DialogConfirmation>(),
+        DialogTemplate::Of<DialogCredit>(),   DialogTemplate::Of<DialogLoading>(),
+        DialogTemplate::Of<DialogLogin>(),
+        // emulator
+        // input
+        // backend
+        // saves
+        // multiplayer
+        // services
+        // menus
+    };
+}
+
+} // namespace zarnok::drive
