@@ -46,8 +46,8 @@ def sparkle(x, y, r):
     return f'<path d="M{x} {y - r}Q{x} {y} {x + r} {y}Q{x} {y} {x} {y + r}Q{x} {y} {x - r} {y}Q{x} {y} {x} {y - r}z" fill="#fff"/>'
 
 
-def write(name, width, height, parts):
-    (HERE / name).write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+def write(name, width, height, parts, scale=1.0):
+    (HERE / name).write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * scale:.0f}" height="{height * scale:.0f}" '
                              f'viewBox="0 0 {width} {height}">\n' + "\n".join(parts) + "\n</svg>\n")
 
 
@@ -63,7 +63,7 @@ def title():
     streaks = ['<path d="M40 266L730 258L724 284z" fill="#FF3D7F"/>', '<path d="M300 296L722 292L719 304z" fill="#35E0F2"/>']
     write("logo.svg", 1060, 340, [f"<defs>{defs}</defs>", *streaks, *relief(word, "gold", "#8A1450", "#FF3D7F", "#FFF3C4"),
                                   *relief(path(TWO, 772, 44, 2.3), "ice", "#1B2C8F", "#35E0F2", "#FFFFFF"),
-                                  sparkle(58, 70, 28), sparkle(974, 46, 34), sparkle(630, 218, 16)])
+                                  sparkle(58, 70, 28), sparkle(974, 46, 34), sparkle(630, 218, 16)], scale=0.75)
 
 
 def console():

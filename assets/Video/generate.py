@@ -46,3 +46,6 @@ def publisher_frame(time):
 encode([street.frame(0.1, fighters=False, rain=False).tobytes()], RAW_STREET, ["-vf", DOUBLE, "-pred", "mixed"], "../Textures/backdrop.png")
 encode((publisher_frame(i / 30) for i in range(75)), ["-f", "image2pipe", "-r", "30"], [*H264, "-crf", "22"], "LogoVideo.mp4")
 encode((street.frame(i / 160).tobytes() for i in range(160)), RAW_STREET, ["-vf", DOUBLE, *H264, "-crf", "25"], "StartMenuVideo.mp4")
+encode([rasterise((HERE / "../Textures/logo.svg").read_text())], ["-i", HERE / "StartMenuVideo.mp4"],
+       ["-filter_complex", "[0]crop=480:540[street];[1]scale=456:-1[logo];[street][logo]overlay=12:56", "-frames:v", "1",
+        "-pix_fmt", "rgb24", "-pred", "mixed"], "../Cover/Cover1.png")

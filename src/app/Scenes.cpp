@@ -1,12 +1,19 @@
 #include "app/App.h"
 #include "frame/scenes/BaseGameScene.h"
+#include "frame/startup/LogoKolmar.h"
+#include "frame/startup/SplashScene.h"
+#include "menus/MainMenuScene.h"
+#include "menus/legacy/ChooseGameScene.h"
 #include "platform/scene/World.h"
 
 namespace zarnok {
 
 void app::RegisterScenes()
 {
-    World::RegisterScene(kFirstScene, BaseGameScene::CreateScene<BaseGameScene>); // TODO(#5): the publisher's logo.
+    World::RegisterScene(kFirstScene, LogoKolmar::CreateScene);
+    World::RegisterScene("Splash", BaseGameScene::CreateScene<SplashScene>);
+    World::RegisterScene("MainMenu", BaseGameScene::CreateScene<MainMenuScene>);
+    World::RegisterScene("ChooseGame", BaseGameScene::CreateScene<ChooseGameScene>);
 }
 
 } // namespace zarnok

@@ -1,5 +1,6 @@
 #include "frame/dialogs/DialogCredit.h"
 #include "frame/theme/DialogPanel.h"
+#include "menus/visuals/CreditAutoScroll.h"
 
 namespace zarnok {
 
@@ -7,7 +8,9 @@ void DialogCredit::Build(ui::Builder ui)
 {
     theme::DialogPanel panel(ui, theme::DialogPanel::kNarrow);
     panel.Header("_CREDITS_TITLE");
-    contentText = &theme::Label(panel.ScrollingBody(), "Credits");
+    const auto list = panel.ScrollingBody();
+    list.object().Parent()->Add<CreditAutoScroll>();
+    contentText = &theme::Label(list, "Credits");
     contentText->SetRichText(true);
     CloseOnClick(panel.CloseButton());
 }

@@ -1,0 +1,87 @@
+#include "frame/startup/SplashScene.h"
+
+#include "backend/AccountManager.h"
+#include "frame/device/NetworkManager.h"
+#include "frame/scenes/SceneController.h"
+#include "services/consent/AttManager.h"
+#include "services/web_views/WebviewManager.h"
+
+namespace zarnok {
+namespace {
+
+constexpr double kCrossPromoTimeout = 10;
+constexpr float kBarSeconds = 1;
+constexpr auto kCurrentConsentFlow = GameConfigs::CONSENT_FLOW_VERSION::NEW_ATT;
+
+bool IsConsentSettled()
+{
+    return AccountManager::UserAge() != -1 && GameConfigs::ConsentAccepted() &&
+           GameConfigs::ConsentFlowVersion() == kCurrentConsentFlow && !GameConfigs::LegalReferenceUpdated() &&
+           !GameConfigs::ConsentUpdated() && !GameConfigs::ForceUpdateConsent();
+}
+
+} // namespace
+
+void SplashScene::Start()
+{
+    GameSave::Instance().CopyFolderSaveToSaveUnderage();
+
+    const bool online = NetworkManager::IsConnect();
+    if (!online && GameConfigs::ConsentAccepted()) {
+        _fullValue = 1;
+        CountStep();
+        return;
+    }
+    _fullValue = online ? 3 : 2;
+    const auto count = Bind(this, &SplashScene::CountStep);
+    CorvaneSDK::instance()->CheckForUpdateLegal(count, count);
+    WebviewManager::instance()->LoadLink(count, count);
+    if (online)
+        StartRoutine(WaitForCrossPromoIE());
+}
+
+Routine SplashScene::WaitForCrossPromoIE()
+{
+    const double deadline = Clock::Now() + kCrossPromoTimeout;
+    co_await Until([deadline] { return true /* TODO(#5): completedCreateGif */ || Clock::Now() >= deadline; });
+    CountStep();
+}
+
+void SplashScene::CountStep()
+{
+    ++_countProcessInit;
+    _countCorou.Stop();
+    _countCorou = StartRoutine(MoveBarIE());
+}
+
+Routine SplashScene::MoveBarIE()
+{
+    const float target = static_cast<float>(_countProcessInit) / static_cast<float>(_fullValue);
+    for (float t = 0; t < 1;) {
+        t += Clock::DeltaTime() / kBarSeconds;
+        _slider->SetValue(std::lerp(_slider->Value(), target, std::min(t, 1.0f)));
+        co_await NextFrame();
+    }
+    if (_countProcessInit >= _fullValue)
+        co_await ContinueToMainMenu();
+}
+
+Routine SplashScene::ContinueToMainMenu()
+{
+    if (IsConsentSettled()) {
+        co_await AttManager::RequestAuthorizationTracking(true);
+        ShowNewScene("MainMenu");
+        co_return;
+    }
+    if (GameConfigs::ConsentUpdated())
+        GameConfigs::SetConsentUpdated(false);
+    GameConfigs::SetConsentFlowVersion(kCurrentConsentFlow);
+    ShowNewScene("AgeGate");
+}
+
+void SplashScene::ShowNewScene(std::string scene)
+{
+    SceneController::instance()->ChangeScene(std::move(scene));
+}
+
+} // namespace zarnok

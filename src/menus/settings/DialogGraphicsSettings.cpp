@@ -1,0 +1,45 @@
+#include "menus/settings/DialogGraphicsSettings.h"
+
+#include "frame/EventManager.h"
+#include "frame/GameManager.h"
+#include "frame/config/GameConfigs.h"
+#include "frame/localization/MyLocalizationManager.h"
+
+namespace zarnok {
+namespace {
+
+/// By the value of `GRAPHIC_FILTER_MODE`.
+constexpr std::array kFilterKeys{"_SETTINGS_FILTER_CLASSIC", "_SETTINGS_FILTER_SMOOTH", "_SETTINGS_FILTER_SCANLINES"};
+
+} // namespace
+
+void DialogGraphicsSettings::OnFilterOptionPressed()
+{
+    const int mode = prefs::GetInt(GameConfigs::KEY_FILTER_MODE);
+    prefs::SetInt(GameConfigs::KEY_FILTER_MODE, mode < std::ssize(kFilterKeys) - 1 ? mode + 1 : 0);
+    Announce("ChangeFilter");
+}
+
+void DialogGraphicsSettings::OnPixelPerfectPressed()
+{
+    prefs::SetBool("KEY_PIXEL_PERFECT", !prefs::GetBool("KEY_PIXEL_PERFECT")); // TODO(#7): GraphicFilterS
+    Announce("TogglePixelPerfect");
+}
+
+void DialogGraphicsSettings::Announce(std::string_view event)
+{
+    ShowSettings();
+    EventManager::TriggerEvent(event);
+    GameManager::PlaySfx(SFX_ID::SELECT);
+}
+
+void DialogGraphicsSettings::ShowSettings()
+{
+    const int mode = prefs::GetInt(GameConfigs::KEY_FILTER_MODE);
+    const bool known = mode >= 0 && mode < std::ssize(kFilterKeys);
+    mTxtGraphicFilter->SetText(known ? MyLocalizationManager::LoadKey(kFilterKeys[mode]) : std::to_string(mode));
+    mTxtPixelPerfect->SetText(MyLocalizationManager::LoadKey(
+        prefs::GetBool("KEY_PIXEL_PERFECT") ? "_SETTINGS_PIXEL_PERFECT_ON" : "_SETTINGS_PIXEL_PERFECT_OFF"));
+}
+
+} // namespace zarnok

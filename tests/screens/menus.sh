@@ -1,0 +1,23 @@
+drive <<'STEPS'
+  pref KEY_USER_AGE int 30
+  pref KEY_SAVED_COUNTRY_TYPE int 0
+  scene MainMenu
+  wait 1.5
+  shot main-menu.png
+  tap BtnSettings
+  shot settings.png
+  tap BtnGraphicSettings
+  tap DialogGraphicsSettings/BtnFilter
+  tap DialogGraphicsSettings/BtnFilter
+  shot settings-graphics.png
+  open DialogInformation
+  shot settings-information.png
+  open DialogSelectGameVersion
+  shot settings-game-version.png
+  open DialogSendMessage
+  shot legacy-send-message.png
+  scene ChooseGame
+  shot legacy-choose-game.png
+  scene Splash
+  shot splash.png
+STEPS
