@@ -1,6 +1,8 @@
 #include "input/GameInputController.h"
 
+#include "frame/GameManager.h"
 #include "input/PlayControllerEvents.h"
+#include "input/dialogs/DialogControllerMapping.h"
 #include "input/gamepad/ActiveController.h"
 #include "input/gamepad/ControllerConfig.h"
 #include "input/touch/TouchControlManager.h"
@@ -27,7 +29,8 @@ bool IsPadTakingOver()
 
 bool IsInMultiplayerMode()
 {
-    return false; // TODO(#4): GameManager
+    return GameManager::modePlay == GameManager::PlayingMode::Multiplayer_Local ||
+           GameManager::modePlay == GameManager::PlayingMode::Multiplayer_Online;
 }
 
 /// Makes the labels those of the pad in use.
@@ -233,7 +236,8 @@ void GameInputController::CaptureForRemap(GamepadButton button)
     for (const auto& [symbol, letter] : kSymbols)
         if (name == symbol)
             name = letter;
-    // TODO(#7): dialogControllerMapping->ApplyNewControllerButton(name)
+    if (dialogControllerMapping)
+        dialogControllerMapping->ApplyNewControllerButton(name);
     isEnableUpdate = false;
 }
 

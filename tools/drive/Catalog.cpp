@@ -5,6 +5,14 @@
 #include "frame/dialogs/DialogCredit.h"
 #include "frame/dialogs/DialogLoading.h"
 #include "frame/dialogs/DialogLogin.h"
+#include "input/dialogs/DialogAdvancedControlSettings.h"
+#include "input/dialogs/DialogButtonRecognition.h"
+#include "input/dialogs/DialogControllerMapping.h"
+#include "input/dialogs/DialogControls.h"
+#include "input/dialogs/DialogControlsHandheld.h"
+#include "input/dialogs/DialogCustomizeControlInstruction.h"
+#include "input/legacy/DialogControllerButtonSelection.h"
+#include "input/legacy/SettingsWindow.h"
 #include "menus/legacy/DialogSendMessage.h"
 #include "menus/settings/DialogGraphicsSettings.h"
 #include "menus/settings/DialogInformation.h"
@@ -24,6 +32,14 @@ std::vector<DialogTemplate> AllDialogs()
         DialogTemplate::Of<DialogLogin>(),
         // emulator
         // input
+        DialogTemplate::Of<DialogAdvancedControlSettings>(),
+        DialogTemplate::Of<DialogButtonRecognition>(),
+        DialogTemplate::Of<DialogControllerMapping>(),
+        DialogTemplate::Of<DialogControls>(),
+        DialogTemplate::Of<DialogControlsHandheld>(),
+        DialogTemplate::Of<DialogCustomizeControlInstruction>(),
+        DialogTemplate::Of<DialogControllerButtonSelection>(),
+        DialogTemplate::Of<SettingsWindow>(),
         // backend
         // saves
         // multiplayer

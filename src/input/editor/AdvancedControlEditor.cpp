@@ -1,5 +1,6 @@
 #include "input/editor/AdvancedControlEditor.h"
 
+#include "frame/theme/Theme.h"
 #include "input/touch/ControllerStyle.h"
 
 namespace zarnok {
@@ -8,6 +9,10 @@ AdvancedControlEditor& AdvancedControlEditor::Create(ui::Builder parent)
 {
     const auto root = parent.Child("Editor").Stretch();
     auto& editor = root.Add<AdvancedControlEditor>();
+    constexpr Vec2 kReach = ButtonDragger::kReach;
+    const Color faint = theme::kRaised.WithAlpha(0.3f);
+    theme::Plate(root, "LeftReach", faint).Anchors(ui::kBottomLeft, kReach);
+    theme::Plate(root, "RightReach", faint).Anchors({1 - kReach.x, 0}, {1, kReach.y});
     for (const TouchControl control : kTouchControls) {
         const auto child = root.Child(KeyOf(control));
         editor._controls[control] = &child.Add<ButtonDragger>(control, child.Add<ui::Image>());

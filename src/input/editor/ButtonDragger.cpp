@@ -9,8 +9,6 @@ namespace {
 constexpr std::array kScaleRatios = {1.0f, 1.2f, 1.5f, 0.8f};
 /// A press shorter than this many seconds is a tap.
 constexpr double kClickThreshold = 0.15;
-/// The corner of the screen that a control must stay in, from its own side's bottom corner.
-constexpr Vec2 kReach{0.45f, 0.617f};
 /// Two controls may touch, but their centres must be this share of their radii apart.
 constexpr float kOverlapLimit = 0.85f;
 /// As a share of the control's width: the label stays inside the control's square, and so on the screen.

@@ -8,6 +8,9 @@ namespace zarnok {
 /// Its parent must cover the screen.
 class ButtonDragger final : public Component, public ui::PointerHandler, public ui::DragHandler {
 public:
+    /// The share of the screen that a control must stay in, from its own side's bottom corner.
+    static constexpr Vec2 kReach{0.45f, 0.617f};
+
     ButtonDragger(TouchControl control, ui::Image& picture);
 
     bool IsDraggable = true;

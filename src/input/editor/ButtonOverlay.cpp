@@ -1,10 +1,15 @@
 #include "input/editor/ButtonOverlay.h"
 
+#include "frame/theme/Theme.h"
+
 namespace zarnok {
 
 void ButtonOverlay::Build()
 {
-    _text = &ui::Builder(*this).Child("Text").Stretch().Add<ui::Text>(); // TODO(#7): theme
+    const auto badge = theme::Plate(ui::Builder(*this).Size(44, 30), "Badge").Stretch();
+    _text = &theme::Label(badge, "Text", theme::TextStyle::Caption);
+    _text->color = theme::kText;
+    ui::Builder(*_text).Stretch();
 }
 
 void ButtonOverlay::ScaleOffsetWithRatio(float ratio)

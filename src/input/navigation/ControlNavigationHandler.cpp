@@ -1,6 +1,7 @@
 #include "input/navigation/ControlNavigationHandler.h"
 
-#include "frame/audio/AudioController.h"
+#include "frame/GameManager.h"
+#include "frame/theme/Theme.h"
 #include "input/GameInputController.h"
 #include "input/touch/TouchControlManager.h"
 #include "platform/input/Devices.h"
@@ -132,7 +133,7 @@ void ControlNavigationHandler::Update()
         return HideHighLightPointer();
 
     if (selected != _currentButton)
-        (void)SFX_ID::SELECT; // TODO(#4): sound
+        GameManager::PlaySfx(SFX_ID::SELECT);
     if (selected != _currentButton || !_highlight || _highlight->Parent() != selected)
         UpdateHighLightObject(*selected);
 }
@@ -143,10 +144,8 @@ void ControlNavigationHandler::UpdateHighLightObject(Object& button)
     if (!devices::IsTouchPressed() && _currentState && _currentState->name != "Canvas")
         CheckAndScrollFocus(button);
 
-    if (!_highlight) {
-        _highlight = ui::Builder(*this).Child("Highlight").Floating().Stretch(Insets::All(-kSizeOver / 2));
-        _highlight->Add<ui::Image>(Sprite::Load("Textures/Controllers/focus").Sliced(24));
-    }
+    if (!_highlight)
+        _highlight = theme::FocusFrame(*this).Stretch(Insets::All(-kSizeOver / 2));
     _highlight->SetParent(&button);
     _highlight->SetActive(true);
 }

@@ -27,7 +27,7 @@ void Dropdown::SetValueWithoutNotify(int value)
 void Dropdown::RefreshShownValue()
 {
     if (captionText)
-        captionText->SetText(_options.empty() ? "" : _options[_value]);
+        captionText->SetText(_options.empty() ? "" : captionPrefix + _options[_value]);
 }
 
 void Dropdown::Hide()

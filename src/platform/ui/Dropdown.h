@@ -9,6 +9,8 @@ class Dropdown final : public Selectable {
 public:
     Event<int> onValueChanged;
     Ref<Text> captionText;
+    /// Stands before the chosen option in the caption.
+    std::string captionPrefix;
     /// The look of the open list: fills the empty `list` object with one button for each option, in order.
     std::function<void(Builder list, std::span<const std::string> options, int chosen)> buildList;
 

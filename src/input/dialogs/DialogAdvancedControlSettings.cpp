@@ -1,0 +1,159 @@
+#include "input/dialogs/DialogAdvancedControlSettings.h"
+
+#include "frame/localization/MyLocalizationManager.h"
+#include "input/dialogs/ControlsHelp.h"
+#include "input/navigation/ControlNavigationHandler.h"
+#include "input/touch/HapticTouch.h"
+
+namespace zarnok {
+namespace {
+
+constexpr auto LoadKey = MyLocalizationManager::LoadKey;
+constexpr float kEditorDelay = 0.4f;
+
+bool IsOverTheGame()
+{
+    return GameManager::playGameScene;
+}
+
+float BackgroundAlpha()
+{
+    return GameManager::mainMenuScene ? 1 : 0.8f;
+}
+
+} // namespace
+
+void DialogAdvancedControlSettings::Awake()
+{
+    _bgImg->color.a = BackgroundAlpha();
+    // This game has three buttons, so the choice of six is never offered.
+    _layoutSelect->SetOptions({LoadKey("_ADVANCED_CONTROL_3_BUTTONS"), LoadKey("_ADVANCED_CONTROL_6_BUTTONS")});
+    _layoutSelect->SetActive(false);
+    _btnEditor->ShowLayout(3);
+    _btnEditor->SetActive(false);
+    CallAfter(kEditorDelay, [this] { _btnEditor->SetActive(true); });
+
+    using enum HapticTouch::Mode;
+    _styleSelect->SetOptions({LoadKey("_ADVANCED_CONTROL_MODERN"), LoadKey("_ADVANCED_CONTROL_ARCADE")});
+    _styleSelect->SetValue(TouchLayout::Load().style);
+    _hapticSelect->captionPrefix = LoadKey("_HAPTIC_LABEL") + ": ";
+    _hapticSelect->SetOptions({HapticTouch::ModeName(OFF), HapticTouch::ModeName(WEAK), HapticTouch::ModeName(STRONG)});
+    _hapticSelect->SetValue(HapticTouch::SavedMode());
+}
+
+void DialogAdvancedControlSettings::OnBecomeForeground()
+{
+    BaseGameDialog::OnBecomeForeground();
+    SetInFront(true);
+}
+
+void DialogAdvancedControlSettings::OnBecomeBackground()
+{
+    BaseGameDialog::OnBecomeBackground();
+    SetInFront(false);
+}
+
+void DialogAdvancedControlSettings::OnClose(const std::string& data)
+{
+    SetInFront(false);
+    BaseGameDialog::OnClose(data);
+}
+
+void DialogAdvancedControlSettings::SetInFront(bool inFront)
+{
+    _tools->interactable = inFront;
+    _btnEditor->SetAllButtonsVisibility(inFront);
+    _btnEditor->SetDraggableStatus(inFront);
+    // The controls are arranged against the game, which the scene's dim layer would hide.
+    if (const Object* dim = object().Parent()->FindChild("Overlay"))
+        dim->Get<ui::Image>()->SetEnabled(!inFront || !IsOverTheGame());
+}
+
+void DialogAdvancedControlSettings::OnUpdateDialog()
+{
+    const bool overlap = _btnEditor->hasButtonOverlap();
+    _confirmButton->interactable = !overlap;
+    _hint->SetActive(!overlap);
+    _overlapWarning->SetActive(overlap);
+}
+
+void DialogAdvancedControlSettings::ShowPanel(const Object& panel)
+{
+    const bool opacity = &panel == _opacityEditorUI;
+    _controlLayoutEditorUI->SetActive(!opacity);
+    _opacityEditorUI->SetActive(opacity);
+    _bgImg->color.a = opacity && IsOverTheGame() ? 0 : BackgroundAlpha();
+    ControlNavigationHandler::Instance()->SetNewStateName(object());
+}
+
+void DialogAdvancedControlSettings::SetButtonLayout(int layoutType)
+{
+    _btnEditor->ShowLayout(layoutType);
+    GameManager::PlaySfx(SFX_ID::SELECT);
+}
+
+void DialogAdvancedControlSettings::OnControllerStyleSelected(int option)
+{
+    _btnEditor->SetControllerStyle(static_cast<TouchLayout::Style>(option));
+}
+
+void DialogAdvancedControlSettings::OnHapticIntensitySelected(int option)
+{
+    HapticTouch::SetTemporaryVibrationMode(static_cast<HapticTouch::Mode>(option));
+}
+
+void DialogAdvancedControlSettings::OnSwitchSideButtonPressed()
+{
+    _btnEditor->SwitchSide();
+    GameManager::PlaySfx(SFX_ID::SELECT);
+}
+
+void DialogAdvancedControlSettings::OnResetButtonPressed()
+{
+    controls_help::AskToReset(Guard([this](const std::string&) { ResetAllButtonPositions(); }));
+}
+
+void DialogAdvancedControlSettings::ResetAllButtonPositions()
+{
+    _btnEditor->ResetButtonPosition();
+    _btnEditor->ResetButtonScale();
+    // The list too, or Confirm would store the old choice again.
+    _hapticSelect->SetValue(HapticTouch::OFF);
+    HapticTouch::SaveVibrationSetting(HapticTouch::OFF);
+}
+
+void DialogAdvancedControlSettings::OnConfirmButtonPressed()
+{
+    _btnEditor->ApplySettings();
+    HapticTouch::SaveVibrationSetting(static_cast<HapticTouch::Mode>(_hapticSelect->Value()));
+    OnDoneClicked("");
+}
+
+void DialogAdvancedControlSettings::OpenOpacityEditorUI()
+{
+    ShowPanel(*_opacityEditorUI);
+    _opacitySlider->SetValueWithoutNotify(TouchLayout::Load().opacity);
+    OnOpacityValueChanged(_opacitySlider->Value());
+    _opacitySlider->Select();
+    GameManager::PlaySfx(SFX_ID::OPEN);
+}
+
+void DialogAdvancedControlSettings::OnOpacityValueChanged(float opacity)
+{
+    _btnEditor->UpdateOpacity(opacity);
+    _txtOpacity->SetText(fmt::format("{:.0f}%", opacity * 100));
+}
+
+void DialogAdvancedControlSettings::OnConfirmOpacityPressed()
+{
+    TouchLayout::SaveOpacity(_opacitySlider->Value());
+    OpenControlLayoutEditorUI();
+    GameManager::PlaySfx(SFX_ID::SELECT);
+}
+
+void DialogAdvancedControlSettings::OnResetOpacityPressed()
+{
+    controls_help::AskToReset(Guard([this](const std::string&) { _opacitySlider->SetValue(1); }));
+}
+
+} // namespace zarnok
