@@ -126,7 +126,12 @@ void NotificationManager::ScheduleNotifications(const std::string& title, const 
 
 void NotificationManager::ShowZDToastMessage()
 {
-    // TODO(#9): the toast.
+    constexpr float kToastSeconds = 4;
+    if (!_toastUI)
+        BuildToast();
+    _toastUI->SetActive(true);
+    _hideToast.Stop();
+    _hideToast = CallAfter(kToastSeconds, [this] { _toastUI->SetActive(false); });
 }
 
 } // namespace zarnok

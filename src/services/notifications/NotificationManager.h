@@ -35,7 +35,10 @@ public:
 
 private:
     static void StoreChoice(bool allow);
+    void BuildToast();
 
+    Ref<Object> _toastUI;
+    RoutineHandle _hideToast;
     bool _inited = false;
     bool _havePendingScheduler = false;
 };

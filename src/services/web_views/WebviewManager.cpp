@@ -1,17 +1,129 @@
 #include "services/web_views/WebviewManager.h"
 
-namespace zarnok {
+#include "frame/GameManager.h"
+#include "input/GameInputController.h"
+#include "input/navigation/EventSystemV2.h"
+#include "platform/Log.h"
+#include "platform/codec/Strings.h"
+#include "platform/input/Devices.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Resources.h"
+#include "platform/web/WebView.h"
 
-// TODO(#5): the page.
-void WebviewManager::Show(std::string, Action, Action) {}
-void WebviewManager::CloseWebView() {}
+namespace zarnok {
+namespace {
+
+/// Copies a page that ships with the app, and its picture, to the data folder, and gives the copy's address.
+Result<std::string> InstallLocalPage(const std::string& page)
+{
+    if (!page.ends_with(".html"))
+        return Error{"it is neither a web address nor a page"};
+    for (const files::Path& file : {files::Path(page), files::Path(page).replace_extension(".jpg")}) {
+        const auto source = files::Inside(resources::Folder(), file.native());
+        const auto copy = files::Inside(files::DataFolder(), file.native());
+        if (!source || !copy)
+            return Error{"it lies outside the app's folder"};
+        if (const Status copied = files::Copy(*source, *copy); !copied)
+            return copied.error();
+    }
+    return "file://" + (files::DataFolder() / page).string();
+}
+
+/// A gamepad's request waits for the release of its button, so that the release does not reach what comes next.
+bool MayProceed(const InputAction& button)
+{
+    const bool byTouch = GameInputController::IsTouchMode() || devices::LastUsedKind() == DeviceKind::Touchscreen;
+    return byTouch || button.WasReleasedThisFrame();
+}
+
+void SetMenuNavigation(bool enabled)
+{
+    if (auto* events = EventSystemV2::ESV2())
+        events->sendNavigationEvents = enabled;
+}
+
+} // namespace
+
+void WebviewManager::Show(std::string url, Action onClose, Action onGUI)
+{
+    _requestedUrl = std::move(url);
+    _onClose = std::move(onClose);
+    _onGUI = std::move(onGUI);
+}
+
+void WebviewManager::CloseWebView()
+{
+    _isCloseRequested = isShow();
+}
+
+ui::WebView* WebviewManager::webViewObject() const
+{
+    return _webView;
+}
+
 int WebviewManager::LoadProgress() const
 {
-    return 0;
+    return _webView ? _webView->Progress() : 0;
 }
+
 Object* WebviewManager::Overlay() const
 {
-    return nullptr;
+    return _overlay;
+}
+
+// After every screen's update, so that a request made on a button's release is carried out in that same frame.
+void WebviewManager::LateUpdate()
+{
+    if (_isCloseRequested && MayProceed(EventSystemV2::Actions().Cancel))
+        Close();
+    if (_requestedUrl && MayProceed(EventSystemV2::Actions().Submit))
+        Open(*std::exchange(_requestedUrl, std::nullopt));
+    if (!isShow())
+        return;
+
+    Steer();
+    _btnBack->interactable = _webView->CanGoBack();
+    _btnForward->interactable = _webView->CanGoForward();
+    if (const Action onGUI = _onGUI)
+        onGUI();
+}
+
+void WebviewManager::Open(const std::string& url)
+{
+    SetMenuNavigation(false);
+    if (!isShow())
+        BuildPage();
+    const auto address = url.starts_with("http") ? url : InstallLocalPage(url);
+    if (address)
+        _webView->LoadURL(strings::ReplaceAll(*address, " ", "%20"));
+    else
+        Warn("cannot show {}: {}", url, address.error().message);
+}
+
+void WebviewManager::Close()
+{
+    _isCloseRequested = false;
+    _page->Destroy();
+    _page = _overlay = nullptr;
+    _webView = nullptr;
+    _onGUI = {};
+    SetMenuNavigation(true);
+    GameManager::PlaySfx(SFX_ID::CLOSE);
+    // Last, because it may show the next page.
+    if (const Action onClose = std::exchange(_onClose, {}))
+        onClose();
+}
+
+// Keys and gamepads scroll with up and down, and go through the history with left and right.
+void WebviewManager::Steer() const
+{
+    constexpr float kUnitsPerSecond = 900;
+    const InputAction& navigate = EventSystemV2::Actions().Navigate;
+    const Vec2 direction = navigate.ReadVector();
+    if (std::abs(direction.y) >= std::abs(direction.x))
+        _webView->ScrollBy(-direction.y * kUnitsPerSecond * Clock::DeltaTime());
+    else if (navigate.WasPerformedThisFrame())
+        direction.x < 0 ? _webView->GoBack() : _webView->GoForward();
 }
 
 } // namespace zarnok

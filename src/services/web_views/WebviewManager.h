@@ -3,9 +3,15 @@
 #include "frame/CorvaneMonoSingleton.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zarnok {
+
+namespace ui {
+class Button;
+class WebView;
+} // namespace ui
 
 /// The app's one in-app web page, and the addresses that the rest of the app opens or fetches.
 class WebviewManager : public CorvaneMonoSingleton<WebviewManager> {
@@ -17,7 +23,9 @@ public:
     void Show(std::string url, Action onClose = {}, Action onGUI = {});
     /// Closes the page in a later frame.
     void CloseWebView();
-    bool isShow() const { return _isShow; }
+    bool isShow() const { return _page != nullptr; }
+    /// Null while no page is shown.
+    ui::WebView* webViewObject() const;
     /// 0 to 100.
     int LoadProgress() const;
     /// A screen-sized object above the page, for a caller's own buttons; it ends with the page. Null while none is
@@ -38,7 +46,24 @@ public:
     static std::string LinkKolmarShop();
 
 private:
-    bool _isShow = false;
+    void LateUpdate() override;
+    void BuildPage();
+    void Open(const std::string& url);
+    void Close();
+    void Steer() const;
+
+    /// A page that has been asked for and not yet opened.
+    std::optional<std::string> _requestedUrl;
+    bool _isCloseRequested = false;
+    Action _onClose;
+    Action _onGUI;
+
+    Ref<Object> _page;
+    Ref<ui::WebView> _webView;
+    Ref<ui::Button> _btnBack;
+    Ref<ui::Button> _btnForward;
+    Ref<Object> _overlay;
+
     std::string _linkTermsOfService;
     std::string _linkPrivacyPolicy;
 };

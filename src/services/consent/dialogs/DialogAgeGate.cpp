@@ -1,0 +1,119 @@
+#include "services/consent/dialogs/DialogAgeGate.h"
+
+#include "backend/AccountManager.h"
+#include "frame/GameManager.h"
+#include "frame/config/GameConfigs.h"
+#include "frame/localization/MyLocalizationManager.h"
+#include "platform/codec/Strings.h"
+#include "frame/scenes/SceneController.h"
+#include "frame/widgets/MyAssetManager.h"
+#include "platform/input/InputActions.h"
+#include "platform/scene/World.h"
+#include "services/consent/AgeGatePolicy.h"
+
+namespace zarnok {
+namespace {
+
+constexpr std::size_t kMostDigits = 2;
+
+/// An action named after each digit, and "Delete".
+InputActionAsset& KeyboardActions()
+{
+    static InputActionAsset keys = [] {
+        Json actions{{{"name", "Delete"}, {"bindings", {"<Keyboard>/backspace"}}}};
+        for (char digit = '0'; digit <= '9'; ++digit)
+            actions.push_back({{"name", std::string(1, digit)},
+                               {"bindings", Json::array({fmt::format("<Keyboard>/{}", digit), fmt::format("<Keyboard>/numpad{}", digit)})}});
+        return InputActionAsset(json::Write({{"actions", actions}}));
+    }();
+    return keys;
+}
+
+void SetUsable(ui::Button& button, bool usable)
+{
+    button.interactable = usable;
+    button.background->material = usable ? nullptr : MyAssetManager::Get2DGrayScale();
+}
+
+bool IsInConsentFlow()
+{
+    return World::ActiveScene() == "AgeGate";
+}
+
+} // namespace
+
+void DialogAgeGate::Awake()
+{
+    if (!IsInConsentFlow() && AccountManager::UserAge() != -1)
+        ageInput->SetText(std::to_string(AccountManager::UserAge()));
+    RefreshButtonStatus();
+    for (InputAction& key : KeyboardActions())
+        key.Enable();
+}
+
+void DialogAgeGate::Update()
+{
+    ConsentDialog::Update();
+    if (const auto* scene = SceneController::CurrentGameScene(); scene && scene->GetCurrentDialog() == this)
+        ReadKeyboard();
+}
+
+void DialogAgeGate::ReadKeyboard()
+{
+    for (const InputAction& key : KeyboardActions()) {
+        if (!key.WasPerformedThisFrame())
+            continue;
+        if (key.Name() == "Delete") {
+            ClearValueFromInputField();
+        } else {
+            AddValueToInputField(key.Name().front());
+            // So that Return confirms what has been typed.
+            if (okButton->interactable)
+                okButton->Select();
+        }
+    }
+}
+
+void DialogAgeGate::AddValueToInputField(char digit)
+{
+    if (ageInput->GetText().size() < kMostDigits)
+        ageInput->SetText(ageInput->GetText() + digit);
+    RefreshButtonStatus();
+    GameManager::PlaySfx(SFX_ID::SELECT);
+}
+
+void DialogAgeGate::ClearValueFromInputField()
+{
+    ageInput->SetText("");
+    RefreshButtonStatus();
+    GameManager::PlaySfx(SFX_ID::CANCEL);
+}
+
+int DialogAgeGate::EnteredAge() const
+{
+    return strings::ParseInt(ageInput->GetText()).value_or(0);
+}
+
+void DialogAgeGate::RefreshButtonStatus()
+{
+    SetUsable(*okButton, EnteredAge() > 0);
+    SetUsable(*deleteButton, !ageInput->GetText().empty());
+}
+
+void DialogAgeGate::SubmitAge()
+{
+    AccountManager::SetUserAge(EnteredAge());
+    AgeGatePolicy::SetUserPolicyByAge(EnteredAge());
+    if (IsInConsentFlow()) {
+        Answer("");
+    } else {
+        // The services run on the old age until the app ends, so the player is left on a note that says to restart it.
+        GameConfigs::SetConsentAccepted(false);
+        prefs::Save();
+        GameManager::CreateConfirmationDialog("no_ok_button", MyLocalizationManager::LoadKey("_SETTINGS_CHANGE_AGE"),
+                                              MyLocalizationManager::LoadKey("_GDPR_AGE_CHANGED"));
+    }
+    GameManager::PlaySfx(SFX_ID::CLOSE);
+}
+
+} // namespace zarnok

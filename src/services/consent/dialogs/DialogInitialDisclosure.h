@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/consent/dialogs/ConsentDialog.h"
+
+namespace zarnok {
+
+/// Says what data the game collects, and links to the legal documents.
+class DialogInitialDisclosure final : public ConsentDialog {
+public:
+    void Build(ui::Builder ui) override;
+
+    void OnButtonOKPressed() { Answer(""); }
+
+private:
+    void Awake() override;
+
+    Ref<ui::Text> content;
+};
+
+} // namespace zarnok
