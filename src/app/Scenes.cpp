@@ -5,6 +5,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/legacy/ChooseGameScene.h"
 #include "platform/scene/World.h"
+#include "services/consent/AgeGateScene.h"
 
 namespace zarnok {
 
@@ -12,6 +13,7 @@ void app::RegisterScenes()
 {
     World::RegisterScene(kFirstScene, LogoKolmar::CreateScene);
     World::RegisterScene("Splash", BaseGameScene::CreateScene<SplashScene>);
+    World::RegisterScene("AgeGate", BaseGameScene::CreateScene<AgeGateScene>);
     World::RegisterScene("MainMenu", BaseGameScene::CreateScene<MainMenuScene>);
     World::RegisterScene("ChooseGame", BaseGameScene::CreateScene<ChooseGameScene>);
 }

@@ -18,6 +18,15 @@
 #include "menus/settings/DialogInformation.h"
 #include "menus/settings/DialogSelectGameVersion.h"
 #include "menus/settings/DialogSettings.h"
+#include "services/consent/dialogs/DialogAgeGate.h"
+#include "services/consent/dialogs/DialogCCPAConfirmation.h"
+#include "services/consent/dialogs/DialogCustomizeData.h"
+#include "services/consent/dialogs/DialogInitialDisclosure.h"
+#include "services/consent/legacy/DialogAdvertisingConsent.h"
+#include "services/consent/legacy/DialogAreYouSure.h"
+#include "services/consent/legacy/DialogGDPRLegalPrompt.h"
+#include "services/consent/legacy/DialogGDPRMoreInfo.h"
+#include "services/consent/legacy/DialogWithdrawConsent.h"
 
 namespace zarnok::drive {
 
@@ -44,6 +53,15 @@ std::vector<DialogTemplate> AllDialogs()
         // saves
         // multiplayer
         // services
+        DialogTemplate::Of<DialogAgeGate>(),
+        DialogTemplate::Of<DialogCCPAConfirmation>(),
+        DialogTemplate::Of<DialogCustomizeData>(),
+        DialogTemplate::Of<DialogInitialDisclosure>(),
+        DialogTemplate::Of<DialogAdvertisingConsent>(),
+        DialogTemplate::Of<DialogAreYouSure>(),
+        DialogTemplate::Of<DialogGDPRLegalPrompt>(),
+        DialogTemplate::Of<DialogGDPRMoreInfo>(),
+        DialogTemplate::Of<DialogWithdrawConsent>(),
         // menus
         DialogTemplate::Of<DialogSettings>(),
         DialogTemplate::Of<DialogGraphicsSettings>(),

@@ -26,6 +26,7 @@ constexpr NamedControl kButtons[] = {
     {Keyboard, "rightArrow", SDL_SCANCODE_RIGHT},
     {Keyboard, "enter", SDL_SCANCODE_RETURN},
     {Keyboard, "space", SDL_SCANCODE_SPACE},
+    {Keyboard, "backspace", SDL_SCANCODE_BACKSPACE},
     {Keyboard, "escape", SDL_SCANCODE_ESCAPE},
     {Keyboard, "{Cancel}", SDL_SCANCODE_ESCAPE},
     {Keyboard, "{Cancel}", SDL_SCANCODE_AC_BACK},

@@ -32,8 +32,10 @@ Result<std::string> InstallLocalPage(const std::string& page)
 /// A gamepad's request waits for the release of its button, so that the release does not reach what comes next.
 bool MayProceed(const InputAction& button)
 {
-    const bool byTouch = GameInputController::IsTouchMode() || devices::LastUsedKind() == DeviceKind::Touchscreen;
-    return byTouch || button.WasReleasedThisFrame();
+    // The input mode stands still in the menus, so a finger is recognised by itself too.
+    const DeviceKind used = devices::LastUsedKind();
+    return GameInputController::IsTouchMode() || used == DeviceKind::Touchscreen || used == DeviceKind::Mouse ||
+           button.WasReleasedThisFrame();
 }
 
 void SetMenuNavigation(bool enabled)

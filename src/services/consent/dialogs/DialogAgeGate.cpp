@@ -4,9 +4,9 @@
 #include "frame/GameManager.h"
 #include "frame/config/GameConfigs.h"
 #include "frame/localization/MyLocalizationManager.h"
-#include "platform/codec/Strings.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/widgets/MyAssetManager.h"
+#include "platform/codec/Strings.h"
 #include "platform/input/InputActions.h"
 #include "platform/scene/World.h"
 #include "services/consent/AgeGatePolicy.h"
@@ -15,15 +15,18 @@ namespace zarnok {
 namespace {
 
 constexpr std::size_t kMostDigits = 2;
+constexpr std::string_view kDeleteKey = "backspace";
 
-/// An action named after each digit, and "Delete".
+/// An action for each of the keys that type an age, named after the key.
 InputActionAsset& KeyboardActions()
 {
     static InputActionAsset keys = [] {
-        Json actions{{{"name", "Delete"}, {"bindings", {"<Keyboard>/backspace"}}}};
-        for (char digit = '0'; digit <= '9'; ++digit)
-            actions.push_back({{"name", std::string(1, digit)},
-                               {"bindings", Json::array({fmt::format("<Keyboard>/{}", digit), fmt::format("<Keyboard>/numpad{}", digit)})}});
+        const auto action = [](std::string_view key) -> Json {
+            return {{"name", key}, {"bindings", Json::array({fmt::format("<Keyboard>/{}", key)})}};
+        };
+        auto actions = Json::array({action(kDeleteKey)});
+        for (int digit = 0; digit <= 9; ++digit)
+            actions.push_back(action(std::to_string(digit)));
         return InputActionAsset(json::Write({{"actions", actions}}));
     }();
     return keys;
@@ -47,8 +50,7 @@ void DialogAgeGate::Awake()
     if (!IsInConsentFlow() && AccountManager::UserAge() != -1)
         ageInput->SetText(std::to_string(AccountManager::UserAge()));
     RefreshButtonStatus();
-    for (InputAction& key : KeyboardActions())
-        key.Enable();
+    KeyboardActions().Enable();
 }
 
 void DialogAgeGate::Update()
@@ -63,7 +65,7 @@ void DialogAgeGate::ReadKeyboard()
     for (const InputAction& key : KeyboardActions()) {
         if (!key.WasPerformedThisFrame())
             continue;
-        if (key.Name() == "Delete") {
+        if (key.Name() == kDeleteKey) {
             ClearValueFromInputField();
         } else {
             AddValueToInputField(key.Name().front());

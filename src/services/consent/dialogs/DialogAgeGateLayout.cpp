@@ -23,7 +23,8 @@ void DialogAgeGate::Build(ui::Builder ui)
                         .OnClick(this, &DialogAgeGate::ClearValueFromInputField);
 
     for (const char digit : std::string_view("1234567890")) {
-        auto& key = theme::Button(keypad, fmt::format("Btn{}", digit)).OnClick(this, &DialogAgeGate::AddValueToInputField, digit);
+        auto& key = theme::Button(keypad, fmt::format("Btn{}", digit))
+                        .OnClick(this, &DialogAgeGate::AddValueToInputField, digit);
         key.label->SetText(std::string(1, digit));
     }
     okButton = &panel.FooterButton("BtnOK", "_DIALOG_BUTTON_OK").OnClick(this, &DialogAgeGate::SubmitAge);

@@ -1,6 +1,5 @@
 #include "services/consent/dialogs/DialogCCPAConfirmation.h"
 
-
 namespace zarnok {
 
 void DialogCCPAConfirmation::Awake()

@@ -9,7 +9,8 @@ void DialogCCPAConfirmation::Build(ui::Builder ui)
     titleText = &panel.Header();
     subTitleText = &theme::Label(panel.Body(), "SubTitle", theme::TextStyle::Heading);
     content = &panel.Paragraph();
-    panel.FooterButton("BtnNo", "_DIALOG_BUTTON_NO", theme::ButtonStyle::Plain).OnClick(this, &DialogCCPAConfirmation::OnBtnNoPressed);
+    panel.FooterButton("BtnNo", "_DIALOG_BUTTON_NO", theme::ButtonStyle::Plain)
+        .OnClick(this, &DialogCCPAConfirmation::OnBtnNoPressed);
     panel.FooterButton("BtnYes", "_DIALOG_BUTTON_YES").OnClick(this, &DialogCCPAConfirmation::OnBtnYesPressed);
 }
 

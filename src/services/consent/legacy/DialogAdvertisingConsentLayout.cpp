@@ -8,7 +8,8 @@ void DialogAdvertisingConsent::Build(ui::Builder ui)
     theme::DialogPanel panel(ui);
     titleText = &panel.Header();
     content = &panel.Paragraph();
-    panel.FooterButton("BtnNo", "_DIALOG_BUTTON_NO", theme::ButtonStyle::Plain).OnClick(this, &DialogAdvertisingConsent::OnBtnNoPressed);
+    panel.FooterButton("BtnNo", "_DIALOG_BUTTON_NO", theme::ButtonStyle::Plain)
+        .OnClick(this, &DialogAdvertisingConsent::OnBtnNoPressed);
     panel.FooterButton("BtnYes", "_DIALOG_BUTTON_YES").OnClick(this, &DialogAdvertisingConsent::OnBtnYesPressed);
 }
 

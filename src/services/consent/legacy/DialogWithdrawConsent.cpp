@@ -21,7 +21,8 @@ void DialogWithdrawConsent::OnBtnYesPressed()
     GameConfigs::SetConsentAccepted(false);
     prefs::Save();
     AdsManager::SetConsent(false);
-    const auto* note = AccountManager::IsUnderage() ? "_GDPR_WITHDRAW_RESULT_UNDERAGE" : "_GDPR_WITHDRAW_RESULT_OVERAGE";
+    const auto* note =
+        AccountManager::IsUnderage() ? "_GDPR_WITHDRAW_RESULT_UNDERAGE" : "_GDPR_WITHDRAW_RESULT_OVERAGE";
     GameManager::CreateConfirmationDialog("no_ok_button",
                                           strings::ToUpper(MyLocalizationManager::LoadKey("_GDPR_WITHDRAW_TITLE")),
                                           MyLocalizationManager::LoadKey(note));
