@@ -70,6 +70,7 @@ def effects():
     save("Pop.wav", sweep(300, 1000, 0.09, 35, 40), 0.5)
     save("Fly.wav", noise(0.45, 700, 4500, 5, attack=0.3), 0.35)
     save("Stamp.wav", mix((0, 1, sweep(220, 48, 0.45, 9, 28, 0.8)), (0, 0.6, noise(0.3, 300, 5000, 18))), 0.7)
+    save("Rewind.wav", mix(*((0.09 * n, 1, sweep(1500 - 70 * n, 260, 0.16, 8, 16, 0.6)) for n in range(14))), 0.3)
     save("Rise.wav", mix((0, 0.5, sweep(220, 900, 0.3, 9, 9, 0.7)), (0.12, 0.5, fm(93, 0.3, 3, 1, 12, 14))), 0.3)
 
 

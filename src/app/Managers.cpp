@@ -8,6 +8,7 @@
 #include "frame/localization/CorvaneLocalizationMng.h"
 #include "frame/scenes/SceneController.h"
 #include "input/InputManagers.h"
+#include "menus/tutorial/TutorialFlow.h"
 #include "platform/scene/World.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -39,6 +40,7 @@ void app::CreateManagers()
     Create<SceneController>("SceneController");
     Create<GameManager>("GameManager");
     CreateInputManagers();
+    TutorialFlow::Create();
 
     Create<CorvaneSDK>("CorvaneSDK");
     Create<AccountManager>("AccountManager");

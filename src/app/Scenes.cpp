@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "emulator/PlayGameScene.h"
 #include "frame/scenes/BaseGameScene.h"
 #include "frame/startup/LogoKolmar.h"
 #include "frame/startup/SplashScene.h"
@@ -15,6 +16,7 @@ void app::RegisterScenes()
     World::RegisterScene("Splash", BaseGameScene::CreateScene<SplashScene>);
     World::RegisterScene("AgeGate", BaseGameScene::CreateScene<AgeGateScene>);
     World::RegisterScene("MainMenu", BaseGameScene::CreateScene<MainMenuScene>);
+    World::RegisterScene("Game", PlayGameScene::Create);
     World::RegisterScene("ChooseGame", BaseGameScene::CreateScene<ChooseGameScene>);
 }
 

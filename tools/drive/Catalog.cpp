@@ -1,5 +1,8 @@
 #include "tools/drive/Catalog.h"
 
+#include "emulator/DialogPause.h"
+#include "emulator/rewards/DialogChooseCharacter.h"
+#include "emulator/rewards/DialogRewards.h"
 #include "frame/dialogs/Dialog2Buttons.h"
 #include "frame/dialogs/DialogConfirmation.h"
 #include "frame/dialogs/DialogCredit.h"
@@ -40,6 +43,9 @@ std::vector<DialogTemplate> AllDialogs()
         DialogTemplate::Of<DialogLoading>(),
         DialogTemplate::Of<DialogLogin>(),
         // emulator
+        DialogTemplate::Of<DialogPause>(),
+        DialogTemplate::Of<DialogRewards>(),
+        DialogTemplate::Of<DialogChooseCharacter>(),
         // input
         DialogTemplate::Of<DialogAdvancedControlSettings>(),
         DialogTemplate::Of<DialogButtonRecognition>(),

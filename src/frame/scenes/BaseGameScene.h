@@ -72,6 +72,7 @@ protected:
 
     Ref<DialogConfirmation> dialogForceUpdateNewVersion;
     bool isCallingShowDialogUpdate = false;
+    bool _isForeground = false;
 
 private:
     struct DialogItem {
@@ -85,7 +86,6 @@ private:
     void OpenUpdatePage();
 
     bool _isLoaded = false;
-    bool _isForeground = false;
     std::vector<Ref<BaseGameDialog>> _dStack;
     std::vector<DialogItem> _preservedDialogs;
     Ref<ui::Image> _overlayImg;

@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <type_traits>
 
 /// The C boundary of the emulator library. A buffer travels as a pointer without a length, and like a text it is
 /// valid only during the call. An opened library is never closed, so its entry points stay valid.
 namespace zarnok::ombrix {
 
 using Bool32 = std::int32_t;
+using Byte = std::uint8_t;
 using TextCallback = void (*)(const char* text);
 /// To raise a callback the library calls the dispatcher with the target, from any thread.
 using Dispatcher = void (*)(TextCallback target, const char* text);
@@ -25,14 +27,14 @@ using Dispatcher = void (*)(TextCallback target, const char* text);
     X(UpdateSinglePlayOmbrix, void()) \
     X(GetFrameBufferOmbrix, void(std::byte* buffer, std::int32_t width, std::int32_t height)) \
     X(GetFirstPixelOmbrix, void(std::byte* buffer)) \
-    X(UpdateInputOmbrix, void(const std::byte* player1, const std::byte* player2)) \
-    X(UpdateInputP1Ombrix, void(const std::byte* player)) \
-    X(UpdateInputP2Ombrix, void(const std::byte* player)) \
+    X(UpdateInputOmbrix, void(const Byte* player1, const Byte* player2)) \
+    X(UpdateInputP1Ombrix, void(const Byte* player)) \
+    X(UpdateInputP2Ombrix, void(const Byte* player)) \
     X(EnableSixButtonControllOmbrix, void(Bool32 enable)) \
-    X(GetStateOmbrix, void(std::byte* state)) \
-    X(SetStateOmbrix, void(const std::byte* state)) \
-    X(LZ4Compress, std::int32_t(const std::byte* source, std::byte* dest, std::int32_t size, std::int32_t capacity)) \
-    X(LZ4DeCompress, std::int32_t(const std::byte* source, std::byte* dest, std::int32_t size, std::int32_t capacity)) \
+    X(GetStateOmbrix, void(Byte* state)) \
+    X(SetStateOmbrix, void(const Byte* state)) \
+    X(LZ4Compress, std::int32_t(const Byte* source, Byte* dest, std::int32_t size, std::int32_t capacity)) \
+    X(LZ4DeCompress, std::int32_t(const Byte* source, Byte* dest, std::int32_t size, std::int32_t capacity)) \
     X(SaveGameOmbrix, Bool32(const char* path)) \
     X(LoadGameOmbrix, Bool32(const char* path, std::int32_t crc)) \
     X(SetBramSavePath, void(const char* path)) \

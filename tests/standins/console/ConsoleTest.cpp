@@ -93,7 +93,7 @@ TEST_F(ConsoleTest, AStateCarriesTheHeldKeysAndRunsOnAlike)
     EXPECT_TRUE(other.State() == console.State());
 
     auto damaged = console.State();
-    damaged[100] ^= std::byte{1};
+    damaged[100] ^= 1;
     other.SetStateOmbrix(damaged.data());
     EXPECT_TRUE(other.State() == console.State());
 }
@@ -129,7 +129,8 @@ TEST_F(ConsoleTest, BackupRamShowsOnTheTitleButStaysOutOfTheState)
     console.SaveBram();
 
     ASSERT_TRUE(console.Boot());
-    const auto state = console.State(), picture = console.Picture();
+    const auto state = console.State();
+    const auto picture = console.Picture();
     console.SetBramSavePath(path.c_str());
     console.LoadBram();
     EXPECT_TRUE(console.Picture() != picture);

@@ -33,9 +33,9 @@ void TestConsole::BeginGame()
 
 void TestConsole::Hold(int keys)
 {
-    std::array<std::byte, 13> buffer, none{};
+    std::array<std::uint8_t, 13> buffer, none{};
     for (std::size_t key = 0; key < buffer.size(); ++key)
-        buffer[key] = static_cast<std::byte>(keys >> key & 1);
+        buffer[key] = keys >> key & 1;
     UpdateInputOmbrix(buffer.data(), none.data());
 }
 
@@ -46,16 +46,16 @@ void TestConsole::Run(int frames, int keys)
         UpdateInMicroOmbrix(0);
 }
 
-TestConsole::Bytes TestConsole::State()
+std::vector<std::uint8_t> TestConsole::State()
 {
-    Bytes state(140620);
+    std::vector<std::uint8_t> state(140620);
     GetStateOmbrix(state.data());
     return state;
 }
 
-TestConsole::Bytes TestConsole::Picture()
+std::vector<std::byte> TestConsole::Picture()
 {
-    Bytes picture(320 * 240 * 3);
+    std::vector<std::byte> picture(320 * 240 * 3);
     GetFrameBufferOmbrix(picture.data(), 320, 240);
     return picture;
 }

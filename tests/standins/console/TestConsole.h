@@ -10,8 +10,6 @@ namespace zarnok::console {
 
 /// A console driven through its entry points. Each loads its own copy of the library, so a test can have two.
 struct TestConsole : ombrix::EmulatorApi, ombrix::LobbyApi {
-    using Bytes = std::vector<std::byte>;
-
     TestConsole();
     ~TestConsole() { ShutDownOmbrix(); }
 
@@ -28,8 +26,8 @@ struct TestConsole : ombrix::EmulatorApi, ombrix::LobbyApi {
     int Frame() { return GetValueAtOmbrix(address::kFrame, false, false); }
     int Points() { return GetValueAtOmbrix(address::kScore, false, true) / 100; }
     Phase CurrentPhase() { return static_cast<Phase>(Word(address::kPhase)); }
-    Bytes State();
-    Bytes Picture();
+    std::vector<std::uint8_t> State();
+    std::vector<std::byte> Picture();
 };
 
 } // namespace zarnok::console

@@ -1,0 +1,277 @@
+#include "emulator/PlayGameScene.h"
+
+#include "emulator/DialogPause.h"
+#include "emulator/DialogRewind.h"
+#include "emulator/rewards/InGameAdsFeature.h"
+#include "frame/GameManager.h"
+#include "frame/device/NetworkManager.h"
+#include "frame/localization/MyLocalizationManager.h"
+#include "frame/scenes/SceneController.h"
+#include "input/GameInputController.h"
+#include "input/navigation/EventSystemV2.h"
+#include "input/touch/ControlLayoutManager.h"
+#include "input/touch/TouchControlManager.h"
+#include "menus/tutorial/TutorialFlow.h"
+#include "platform/Application.h"
+#include "platform/graphics/Screen.h"
+#include "platform/storage/Prefs.h"
+#include "saves/GameSave.h"
+#include "services/ads/AdsManager.h"
+#include "services/web_views/WebviewManager.h"
+
+namespace zarnok {
+namespace {
+
+constexpr std::string_view kTutorialKey = "IsCompletedTutorialPlayGameScene";
+constexpr std::string_view kShowFpsKey = "key_show_fps";
+constexpr float kTouchReturnSeconds = 0.1f;
+constexpr auto LoadKey = MyLocalizationManager::LoadKey;
+
+bool IsSinglePlay()
+{
+    return !CorvaneManager::IsInMultiplayerMode();
+}
+
+GameInputController& Input()
+{
+    return *GameInputController::instance();
+}
+
+void RearmBanner()
+{
+    auto& banner = *AdsManager::instance()->bannerController();
+    if (banner.isSetUpped())
+        banner.Destroy();
+    banner.SetUp(true, 0);
+}
+
+} // namespace
+
+bool PlayGameScene::isCompletedTutorialPlayGameScene()
+{
+    return prefs::GetInt(kTutorialKey) == 1;
+}
+
+bool PlayGameScene::IsTutorialPending()
+{
+    return IsSinglePlay() && !isCompletedTutorialPlayGameScene() && TutorialFlow::instance();
+}
+
+void PlayGameScene::OnEnable()
+{
+    GameManager::playGameScene = this;
+    Input().SetEnabled(true);
+    Input().mPlayGameScene = this;
+    _controlLayoutManager = object().GetInChildren<ControlLayoutManager>();
+    object().GetInChildren<TouchControlManager>()->SetEnabled(true);
+}
+
+void PlayGameScene::Start()
+{
+    // TODO(#8): in online play, create and register CorvaneMultiEventHandle.
+    SetFPSIndicatorStatus(false);
+    if (_corvaneManager->Failure() != CorvaneManager::StartFailure::None) {
+        StartRoutine(ReportFailure());
+        return;
+    }
+
+    if (IsSinglePlay()) {
+        _dialogRewind->Setup(_corvaneManager);
+        _inGameAdsFeature->Init(*_corvaneManager);
+        _inGameAdsFeature->StartEventSetEasyLevelOnLaunchGame();
+    } else {
+        _dialogRewind->SetActive(false);
+    }
+    screen::SetNeverSleep(true);
+    ShowTouchControls(true);
+    Input().isEnableUpdate = true;
+    _controlLayoutManager->ApplyControllerLayout();
+    RearmBanner();
+    if (IsTutorialPending())
+        StartTutorial();
+}
+
+Routine PlayGameScene::ReportFailure()
+{
+    _btnPause->SetActive(false);
+    _dialogRewind->SetActive(false);
+    ShowTouchControls(false);
+    co_await Until([this] { return IsLoaded(); });
+
+    using enum CorvaneManager::StartFailure;
+    const auto failure = _corvaneManager->Failure();
+    const char* reason = failure == Library ? "_PLAY_FAILED_LIBRARY"
+                         : failure == Rom   ? "_PLAY_FAILED_ROM"
+                                            : "_PLAY_FAILED_SAVE";
+    // In single play there is nobody to take leave of, and this just goes to the main menu.
+    const Action leave = Bind(this, &PlayGameScene::OnQuitMultiplayer);
+    if (auto* dialog = GameManager::CreateConfirmationDialog({}, LoadKey("_PLAY_FAILED_TITLE"), LoadKey(reason), leave))
+        dialog->closeAction = leave;
+}
+
+void PlayGameScene::StartTutorial()
+{
+    const auto pause = Bind(this, &PlayGameScene::PauseForTutorial);
+    const auto showRewind = Guard([this, pause] {
+        TutorialFlow::instance()->PlayAction(_dialogRewind->rewindButton->object(),
+                                             LoadKey("_TUTORIAL_STATE_REWINDBUTTON"), pause,
+                                             Bind(this, &PlayGameScene::CompleteTutorial));
+    });
+    TutorialFlow::instance()->PlayAction(_btnPause->object(), LoadKey("_TUTORIAL_STATE_PAUSEBUTTON"), pause,
+                                         showRewind);
+}
+
+void PlayGameScene::PauseForTutorial()
+{
+    ShowTouchControls(false);
+    _corvaneManager->PauseGame();
+}
+
+void PlayGameScene::CompleteTutorial()
+{
+    ShowTouchControls(true);
+    Input().isEnableUpdate = true;
+    _corvaneManager->ResumeGame();
+    prefs::SetBool(kTutorialKey, true);
+}
+
+bool PlayGameScene::WasBackPressed()
+{
+    // During play the gamepad's cancel button belongs to the game.
+    return EventSystemV2::WasEscapePressed() ||
+           (EventSystemV2::Actions().Cancel.WasPerformedThisFrame() && !Input().isKeyBindingEnabled &&
+            !Input().isLockCheckUIControl && !TouchControlManager::CanShowControl());
+}
+
+void PlayGameScene::Update()
+{
+    BaseGameScene::Update();
+    if (WasBackPressed())
+        OnBackButtonPressed();
+
+    if (_timeResumeTouchManager > 0 && !IsTutorialPending()) {
+        _timeResumeTouchManager -= Clock::DeltaTime();
+        if (_timeResumeTouchManager <= 0)
+            ShowTouchControls(true);
+    }
+}
+
+void PlayGameScene::OnBackButtonPressed()
+{
+    if (lockAllButtons)
+        return;
+    if (dialogForceUpdateNewVersion)
+        application::Quit();
+    else if (IsForeground())
+        OnPauseButtonClicked();
+    else if (_dialogPause && _dialogPause == GetCurrentDialog() && !WebviewManager::instance()->isShow())
+        _dialogPause->OnResumeClicked();
+    else
+        CloseCurrentDialog(BaseGameDialog::BUTTON_ACTION_CLOSE);
+}
+
+void PlayGameScene::OnPauseButtonClicked()
+{
+    // The end of a rewind resumes the game but not the controls, so they must not be taken away during one.
+    if (!_corvaneManager->HasGame() || _corvaneManager->isPlayingRewindVideo || !IsLoaded())
+        return;
+    ShowTouchControls(false);
+    Input().isEnableUpdate = false;
+    if (IsTutorialPending())
+        return TutorialFlow::instance()->EndAction([this] { CompleteTutorial(); });
+    if (_corvaneManager->IsPauseGame())
+        return;
+
+    _timeResumeTouchManager = -1;
+    _dialogPause = GameManager::OpenDialog<DialogPause>();
+    if (!_dialogPause)
+        return;
+    _corvaneManager->PauseGame();
+    SetMusicVolume(0);
+    _dialogPause->canBeClosedIndirectly = false;
+    _dialogRewind->SetCooldownCircleVisibility(false);
+    SendMultiplayerOnlineEventInternal(MenuEvent::ON_ENTER_PAUSE_MENU);
+}
+
+void PlayGameScene::InterruptGame()
+{
+    if (_corvaneManager->IsPauseGame())
+        return;
+    _corvaneManager->PauseGame();
+    _timeResumeTouchManager = -1;
+}
+
+void PlayGameScene::ResumeOnPause()
+{
+    SendMultiplayerOnlineEventInternal(MenuEvent::ON_EXIT_PAUSE_MENU);
+    AdsManager::instance()->rewardedVideoController()->preventInterstitialAdShow = false;
+    ResumeGame();
+}
+
+void PlayGameScene::ResumeGame()
+{
+    ShowTouchControls(true);
+    _corvaneManager->ResumeGame();
+    SetMusicVolume(1);
+    ReturnControls();
+}
+
+void PlayGameScene::ResumeGameOnRewind()
+{
+    ReturnControls();
+}
+
+void PlayGameScene::ReturnControls()
+{
+    _timeResumeTouchManager = kTouchReturnSeconds;
+    Input().isEnableUpdate = true;
+    _controlLayoutManager->ApplyControllerLayout();
+    _dialogRewind->SetCooldownCircleVisibility(true);
+}
+
+void PlayGameScene::ShowTouchControls(bool shown)
+{
+    TouchControlManager::SetCanShowControl(shown);
+    TouchControlManager::SetControlEnabled(shown && GameInputController::IsTouchMode());
+}
+
+void PlayGameScene::SetFPSIndicatorStatus(bool enabled)
+{
+    _fpsDebugArea->SetActive(enabled);
+    prefs::SetBool(kShowFpsKey, enabled);
+}
+
+void PlayGameScene::OnApplicationPause(bool paused)
+{
+    const TutorialFlow* tutorial = TutorialFlow::instance();
+    if (paused && IsSinglePlay() && !(tutorial && tutorial->InTutorial()))
+        OnPauseButtonClicked();
+
+    // Without a connection the other player cannot be told. A game that was sent away always comes back, though.
+    const bool cutOff = !IsSinglePlay() && !NetworkManager::IsConnect();
+    if (cutOff && (paused || !_inBackground))
+        return;
+    _inBackground = paused;
+    SendMultiplayerOnlineEventInternal(paused ? MenuEvent::ON_ENTER_BACKGROUND : MenuEvent::ON_ENTER_FOREGROUND);
+    if (paused)
+        _corvaneManager->OnEnterBackGround();
+    else
+        _corvaneManager->OnEnterForeGround();
+}
+
+void PlayGameScene::OnDisable()
+{
+    GameSave::Instance().CheatEnabled = false;
+}
+
+void PlayGameScene::OnDestroy()
+{
+    ShowTouchControls(false);
+    if (_dialogPause)
+        SetMusicVolume(1); // or the menus would stay silent after leaving from the pause menu
+    // TODO(#8): unregister CorvaneMultiEventHandle.
+    if (auto* ads = AdsManager::instance()) // it may have gone first when the app quits
+        ads->bannerController()->Destroy();
+}
+
+} // namespace zarnok

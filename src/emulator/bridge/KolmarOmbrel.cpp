@@ -1,0 +1,141 @@
+#include "emulator/bridge/KolmarOmbrel.h"
+
+#include "emulator/PlayGameScene.h"
+#include "emulator/bridge/DelegateHandler.h"
+#include "input/GameInputController.h"
+#include "platform/scene/World.h"
+
+namespace zarnok {
+namespace {
+
+/// A callback target that does `Show` with the play scene, if there still is one.
+template <auto Show>
+void OnPlayScene(const char* text)
+{
+    if (auto* scene = World::Find<PlayGameScene>())
+        Show(*scene, text);
+}
+
+} // namespace
+
+void KolmarOmbrel::Init()
+{
+    _library.InitOmbrix();
+    _buffer.resize(EMULATOR_WIDTH * EMULATOR_HEIGHT * TEXTURE_PIXEL_SIZE);
+    _curTexture = std::make_shared<Texture>(EMULATOR_WIDTH, EMULATOR_HEIGHT, Texture::Format::Rgb);
+}
+
+void KolmarOmbrel::EmulatorSetBramSavePath(const std::filesystem::path& filePath) const
+{
+    _library.SetBramSavePath(filePath.c_str());
+}
+
+bool KolmarOmbrel::StartGame(std::span<const std::byte> rom)
+{
+    const bool started = _library.StartGameOmbrix(rom.data(), static_cast<std::int32_t>(rom.size())) != 0;
+    _library.LoadBram();
+    return started;
+}
+
+void KolmarOmbrel::Render()
+{
+    _library.GetFrameBufferOmbrix(_buffer.data(), EMULATOR_WIDTH, EMULATOR_HEIGHT);
+    _curTexture->Upload(_buffer);
+}
+
+bool KolmarOmbrel::RenderFrameRewindBuffer()
+{
+    if (!_library.GetFrameRewindBufferOmbrix(_buffer.data(), EMULATOR_WIDTH, EMULATOR_HEIGHT))
+        return false;
+    _curTexture->Upload(_buffer);
+    return true;
+}
+
+void KolmarOmbrel::OnPause()
+{
+    _library.OnPauseOmbrix();
+    _library.SaveBram();
+}
+
+bool KolmarOmbrel::SaveGame(const std::filesystem::path& filePath)
+{
+    return _library.SaveGameOmbrix(filePath.c_str()) != 0;
+}
+
+bool KolmarOmbrel::LoadGame(const std::filesystem::path& filePath, int crc)
+{
+    const bool loaded = _library.LoadGameOmbrix(filePath.c_str(), crc) != 0;
+    _library.LoadBram();
+    return loaded;
+}
+
+std::optional<Emulator::State> KolmarOmbrel::GetGameState(bool compress)
+{
+    State state(OMBRIX_STATE_SIZE);
+    _library.GetStateOmbrix(state.data());
+    if (!compress)
+        return state;
+
+    State packed(OMBRIX_STATE_SIZE);
+    const int size = _library.LZ4Compress(state.data(), packed.data(), OMBRIX_STATE_SIZE, OMBRIX_STATE_SIZE);
+    if (size <= 0)
+        return std::nullopt;
+    packed.resize(size);
+    return packed;
+}
+
+bool KolmarOmbrel::SetGameState(std::span<const std::uint8_t> state, bool decompress)
+{
+    State unpacked;
+    if (decompress) {
+        unpacked.resize(OMBRIX_STATE_SIZE);
+        const auto packedSize = static_cast<std::int32_t>(state.size());
+        if (_library.LZ4DeCompress(state.data(), unpacked.data(), packedSize, OMBRIX_STATE_SIZE) != OMBRIX_STATE_SIZE)
+            return false;
+        state = unpacked;
+    }
+    // The library reads a whole state whatever it is given.
+    if (state.size() != OMBRIX_STATE_SIZE)
+        return false;
+    _library.SetStateOmbrix(state.data());
+    return true;
+}
+
+void KolmarOmbrel::UpdateInput(const GameInputController& inputController)
+{
+    const auto& [player1, player2] = inputController.PlayerKeys();
+    _library.UpdateInputOmbrix(player1.data(), player2.data());
+}
+
+int KolmarOmbrel::GetValueAt(std::uint32_t address, bool isShort, bool isDecimal)
+{
+    return _library.GetValueAtOmbrix(address, isShort, isDecimal);
+}
+
+void KolmarOmbrel::WriteValueAt(std::uint32_t address, std::uint32_t value, bool isShort)
+{
+    _library.WriteValueAtOmbrix(address, value, isShort);
+}
+
+void KolmarOmbrel::WriteByteAt(std::uint32_t address, std::uint32_t value)
+{
+    _library.WriteByteAtOmbrix(address, value);
+}
+
+void KolmarOmbrel::RegisterDelegate()
+{
+    using Scene = PlayGameScene;
+    DelegateHandler::AddCallBack(_library.SetShowWaitingDialogFunc,
+                                 OnPlayScene<[](Scene& scene, const char*) { scene.ShowWaitingDialog(); }>);
+    DelegateHandler::AddCallBack(_library.SetCloseWaitingDialogFunc,
+                                 OnPlayScene<[](Scene& scene, const char*) { scene.CloseWaitingDialog(); }>);
+    DelegateHandler::AddCallBack(
+        _library.SetShowWaitingDialogWithCodeFunc,
+        OnPlayScene<[](Scene& scene, const char* room) { scene.ShowWaitingDialogWithCode(room); }>);
+    DelegateHandler::AddCallBack(_library.SetShowWaitingDialogWithRetryFunc,
+                                 OnPlayScene<[](Scene& scene, const char*) { scene.ShowWaitingDialogWithRetry(); }>);
+    DelegateHandler::AddCallBack(_library.SetShowWrongRomNameDialogFunc,
+                                 OnPlayScene<[](Scene& scene, const char*) { scene.ShowWrongRomNameDialog(); }>);
+}
+
+} // namespace zarnok

@@ -1,0 +1,55 @@
+# The "Game" scene keeps to real time, so the tour skips through the animations.
+drive <<'STEPS'
+  play with-hints
+  skip 1.5
+  shot play-hint-pause.png 0
+  tap BtnOverlay
+  skip 1.5
+  shot play-hint-rewind.png 0
+  tap BtnOverlay
+  fight
+  skip 10
+  shot play.png 0
+
+  tap BtnPause
+  skip 1.5
+  shot pause-hint-options.png 0
+  tap BtnOverlay
+  skip 1.5
+  shot pause-hint-rewards.png 0
+  tap BtnOverlay
+  skip 1
+  shot pause.png 0
+  tap BtnMainMenu
+  skip 1
+  shot pause-exit.png 0
+  key Escape
+
+  tap BtnRewards
+  skip 1
+  shot rewards.png 0
+  tap BtnInfo
+  skip 1
+  shot rewards-notes.png 0
+  key Escape
+  tap BtnReward0
+  skip 1
+  shot rewards-offer.png 0
+  key Escape
+  tap BtnReward1
+  skip 1
+  shot rewards-character.png 0
+  key Escape
+  key Escape
+  key Escape
+
+  skip 21
+  tap BtnRewind
+  skip 1
+  shot rewind-question.png 0
+STEPS
+
+ZARNOK_EMULATOR_LIB=missing.so drive <<'STEPS'
+  play
+  shot play-failed.png
+STEPS
