@@ -73,10 +73,18 @@ private:
 
     Routine CheckNewNews();
     void CheckingForceUpdateNewVersion(int version, CorvaneSDK::PlatformOS os);
+
+    void BeginLogin();
+    void OnLoginSuccessful();
+    void OnPlayerId(const std::string& playerId);
+    void OnUserLoginConfirmedAction();
+    void OnLoginError();
     void DownloadControllerConfig(CloudControllerConfigResult record);
 
     std::optional<CloudControllerConfigResult> _cloudControllerConfig;
     bool _hasAskedForNewVersion = false;
+    /// The cloud-save switch before the sign-in under way turned it on.
+    bool _wasCloudSaveOn = true;
 };
 
 } // namespace zarnok

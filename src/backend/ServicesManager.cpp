@@ -1,7 +1,10 @@
 #include "backend/ServicesManager.h"
 
 #include "backend/AccountManager.h"
+#include "backend/SignInDialogs.h"
+#include "frame/GameManager.h"
 #include "frame/device/ConnectionProbe.h"
+#include "frame/localization/MyLocalizationManager.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
 
@@ -14,6 +17,8 @@ namespace {
 constexpr auto kSignedInOnceKey = "hasSignedInOnce";
 constexpr auto hiScorePrefs = "hiScoreGG";
 constexpr float kPingTimeout = 2;
+constexpr float SIGN_IN_TIMEOUT = 8;
+constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 
 sdk::GameServices& Platform()
 {
@@ -51,7 +56,7 @@ void ServicesManager::PlatformSignin(OnResult updateButtonStatus)
 {
     _updateButtonStatusAction = std::move(updateButtonStatus);
     if (!IsUserSignIn()) {
-        // TODO(#6): the dialogs of the sign-in.
+        signin::ShowProgress("_DIALOG_SIGNING_IN");
         SignIn(Bind(this, &ServicesManager::PlatformSigninCallback));
     } else if (isAccessTokenValid()) {
         SignOut();
@@ -63,13 +68,26 @@ void ServicesManager::PlatformSignin(OnResult updateButtonStatus)
 
 void ServicesManager::PlatformSigninCallback(bool success)
 {
-    if (success || IsUserSignIn())
+    if (success || IsUserSignIn()) {
+        signin::CloseGameCenterHint();
         SignInOmbrelServer();
+    } else {
+        StartRoutine(checkInternetConnection(SignInCheckConnection));
+    }
+}
+
+void ServicesManager::SignInCheckConnection(bool isConnected)
+{
+    if (isConnected)
+        signin::ShowOutcome("_DIALOG_TITLE_SIGN_IN_ERROR", "_DIALOG_CONTENT_SIGN_IN_ERROR_ANDROID");
+    else
+        signin::ShowOutcome("_DIALOG_TITLE_NO_INTERNET", "_DIALOG_CONTENT_NO_INTERNET");
 }
 
 void ServicesManager::SignInOmbrelServer()
 {
     GetMyScore();
+    signin::ShowProgress("_DIALOG_TITLE_SIGN_IN_GAME_SERVER");
     Platform().GetAnotherServerAuthCode(true, sdk::OnMainThread(this, &ServicesManager::OnAuthCodeReturned));
 }
 
@@ -116,17 +134,33 @@ void ServicesManager::isAccessTokenValid(OnResult cbresult)
 
 void ServicesManager::ShowRequiredSignIn()
 {
-    // TODO(#6): the dialog.
+    GameManager::CreateYesNoDialog("", LoadKey("_DIALOG_TITLE_SIGN_IN_REQUIRED"),
+                                   LoadKey("_DIALOG_CONTENT_SIGN_IN_REQUIRED_ANDROID"),
+                                   LoadKey("_DIALOG_BUTTON_SIGN_IN"), LoadKey("_DIALOG_BUTTON_CANCEL"),
+                                   Guard([this](const std::string&) { PlatformSignin(); }));
 }
 
-DialogConfirmation* ServicesManager::showConnectionError(std::function<void()>)
+DialogConfirmation* ServicesManager::showConnectionError(std::function<void(const std::string&)> action)
 {
-    return nullptr; // TODO(#6): the dialog.
+    return GameManager::CreateConfirmationDialog("", LoadKey("_DIALOG_TITLE_NO_INTERNET"),
+                                                 LoadKey("_DIALOG_CONTENT_NO_INTERNET"), std::move(action));
 }
 
 Routine ServicesManager::checkInternetConnection(OnResult action)
 {
     action(co_await probe::AnyAnswers(probe::GlobalDns(), kPingTimeout));
+}
+
+Routine ServicesManager::CheckForAuthenticateResult()
+{
+    co_await Seconds(SIGN_IN_TIMEOUT);
+    if (!IsUserSignIn())
+        signin::ShowOutcome("_DIALOG_TITLE_SIGN_IN_ERROR", "_DIALOG_CONTENT_SIGN_IN_REQUIRED_IOS");
+}
+
+void ServicesManager::checkCallbackFromGameCenter()
+{
+    GameManager::CreateEnableGameCenterDialog(true);
 }
 
 int ServicesManager::MyHighScore()

@@ -48,9 +48,13 @@ public:
 
     void ShowRequiredSignIn();
     /// Null when no dialog can open now.
-    static DialogConfirmation* showConnectionError(std::function<void()> action = {});
+    static DialogConfirmation* showConnectionError(std::function<void(const std::string&)> action = {});
     /// Answers within two seconds.
     static Routine checkInternetConnection(OnResult action);
+
+    // For the other platform, whose sign-in may never answer.
+    static Routine CheckForAuthenticateResult();
+    static void checkCallbackFromGameCenter();
 
     static std::string GetLeaderboardID() { return "zarnok2-high-score"; }
     /// The best score that this device knows of.
@@ -73,6 +77,7 @@ private:
 
     static void InitPlatformServices();
     void PlatformSigninCallback(bool success);
+    static void SignInCheckConnection(bool isConnected);
     void OnAuthCodeReturned(const std::string& authCode);
 
     OnResult _updateButtonStatusAction;

@@ -3,6 +3,8 @@
 #include "emulator/DialogPause.h"
 #include "emulator/rewards/DialogChooseCharacter.h"
 #include "emulator/rewards/DialogRewards.h"
+#include "backend/leaderboard/DialogLeaderBoards.h"
+#include "backend/leaderboard/DialogSocial.h"
 #include "frame/dialogs/Dialog2Buttons.h"
 #include "frame/dialogs/DialogConfirmation.h"
 #include "frame/dialogs/DialogCredit.h"
@@ -56,6 +58,8 @@ std::vector<DialogTemplate> AllDialogs()
         DialogTemplate::Of<DialogControllerButtonSelection>(),
         DialogTemplate::Of<SettingsWindow>(),
         // backend
+        DialogTemplate::Of<DialogLeaderBoards>(),
+        DialogTemplate::Of<DialogSocial>(),
         // saves
         // multiplayer
         // services

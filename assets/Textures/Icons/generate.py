@@ -56,6 +56,7 @@ ICONS = {
     "back": line("M40 11L19 32l21 21", 7),
     "forward": line("M24 11L45 32l-21 21", 7),
     "down": line("M12 23L32 43l20-20", 7),
+    "top": line("M13 12h38M12 49L32 29l20 20", 7),
     "plus": line("M32 12v40M12 32h40", 7),
     "minus": line("M12 32h40", 7),
     "settings": solid(GEAR + circle(32, 32, 9)),

@@ -11,6 +11,19 @@ void DialogLoading::OnLoaded(const std::string&)
     txtButtonDone->SetText(MyLocalizationManager::LoadKey("_DIALOG_BUTTON_CANCEL"));
 }
 
+void DialogLoading::OnBecomeForeground()
+{
+    BaseGameDialog::OnBecomeForeground();
+    if (_isFinished)
+        OnCloseClicked(NO_SFX);
+}
+
+void DialogLoading::FinishedLoading(const std::string& data)
+{
+    _isFinished = true;
+    OnCloseClicked(data);
+}
+
 void DialogLoading::SetActiveButton(bool status)
 {
     txtButtonDone->object().Parent()->SetActive(status);

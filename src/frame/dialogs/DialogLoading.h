@@ -9,16 +9,20 @@ class DialogLoading : public BaseGameDialog {
 public:
     void Build(ui::Builder ui) override;
     void OnLoaded(const std::string& data) override;
+    void OnBecomeForeground() override;
 
     void SetActiveButton(bool status);
     void OnButtonClicked();
-    /// Closes it, if it is the top dialog.
-    void FinishedLoading(const std::string& data = {}) { OnCloseClicked(data); }
+    /// Closes it now, or as soon as no other dialog covers it.
+    void FinishedLoading(const std::string& data = {});
 
     Ref<ui::Text> txtTitle;
     Ref<ui::Text> txtButtonDone;
     Action loadingCancelAction;
     std::string customData;
+
+private:
+    bool _isFinished = false;
 };
 
 } // namespace zarnok

@@ -1,3 +1,4 @@
+#include "backend/SignInButton.h"
 #include "frame/dialogs/DialogLogin.h"
 #include "frame/theme/DialogPanel.h"
 
@@ -8,10 +9,11 @@ void DialogLogin::Build(ui::Builder ui)
     theme::DialogPanel panel(ui, theme::DialogPanel::kNarrow);
     panel.Header("_LOGIN_TITLE");
     mBtnGooglePlus =
-        &theme::Button(panel.Body(), "BtnGooglePlus", "_LOGIN_BUTTON", theme::ButtonStyle::Primary, "person");
+        &theme::Button(panel.Body(), "BtnGooglePlus", "_SIGN_IN_GOOGLE", theme::ButtonStyle::Plain, "person");
     mBtnGameCenter =
         &theme::Button(panel.Body(), "BtnGameCenter", "_SIGN_IN_APPLE_ID", theme::ButtonStyle::Plain, "person");
-    // TODO(#6): bind mBtnGooglePlus to the sign-in.
+    mBtnGooglePlus->object().Add<GoogleSignIn>();
+    mBtnGameCenter->object().Add<GameCenterSignIn>();
     CloseOnClick(panel.CloseButton());
 }
 

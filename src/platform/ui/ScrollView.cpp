@@ -70,7 +70,10 @@ void ScrollView::Arrange(Vec2 size, float canvasScale)
         whole.x = std::max(size.x, WidthOf(*content, canvasScale).preferred);
     if (vertical)
         whole.y = std::max(size.y, HeightOf(*content, whole.x, canvasScale).preferred);
-    _range = (whole - size).Length() < 0.5f ? Vec2{} : whole - size;
+    const Vec2 before = std::exchange(_range, (whole - size).Length() < 0.5f ? Vec2{} : whole - size);
+    // Rows added below must not move those on show.
+    if (before.y > 0 && _range.y > before.y)
+        SetVerticalPosition(1 - (1 - _position.y) * before.y / _range.y);
     content->transform.Pin({0, 0}, _range * _position * -1);
     content->transform.sizeDelta = whole;
 }

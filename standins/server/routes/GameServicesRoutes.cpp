@@ -51,7 +51,8 @@ Reply SignIn(Database& db, const Request& request)
     db.Run("INSERT OR IGNORE INTO users VALUES (?, ?)", {RandomHex(20), name});
     const auto user = db.QueryOne("SELECT id FROM users WHERE name = ?", {name})->Text(0);
 
-    db.Run("DELETE FROM friends WHERE user = ?", {user});
+    if (request.params.contains("friends"))
+        db.Run("DELETE FROM friends WHERE user = ?", {user});
     for (const auto& friendName : SplitAtCommas(request.Param("friends")))
         db.Run("INSERT OR IGNORE INTO friends VALUES (?, ?)", {user, friendName});
 

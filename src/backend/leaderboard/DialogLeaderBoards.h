@@ -1,0 +1,61 @@
+#pragma once
+
+#include "backend/leaderboard/ScoreRows.h"
+#include "frame/scenes/BaseGameDialog.h"
+#include "platform/ui/ScrollView.h"
+
+#include <array>
+
+namespace zarnok {
+
+/// The leaderboard: everyone or friends, over a day, a week or all time. Further pages load as the list is scrolled.
+class DialogLeaderBoards final : public BaseGameDialog {
+public:
+    void Build(ui::Builder ui) override;
+    /// Closes again at once unless the player is signed in to the game services.
+    void OnOpen(const std::string& data) override;
+
+private:
+    using TimeSpan = sdk::LeaderboardTimeSpan;
+
+    /// What has been loaded for the open tabs. Answers belong to it, so a late one never lands under other tabs.
+    struct Listing : Tracked {
+        bool isListLoaded = false;
+        bool isOwnRowLoaded = false;
+        bool hasRows = false;
+        /// Set a moment after a page is shown, so that one swipe does not load several.
+        std::optional<sdk::ScorePageToken> nextPage;
+    };
+
+    void Update() override;
+
+    void OnCollectionClick(bool isGlobal) { OnTabClick(isGlobal, _timeSpan); }
+    void OnTimeSpanClick(TimeSpan timeSpan) { OnTabClick(_isGlobal, timeSpan); }
+    void OnTabClick(bool isGlobal, TimeSpan timeSpan);
+    void OnGoToTopRankClick() { StartRoutine(GoToTop()); }
+    Routine GoToTop();
+
+    void UpdateUI();
+    void LoadLeaderBoard();
+    void OnLoadPlayerScoreDataCallback(const sdk::ScorePage& page);
+    void LoadScoresCallback(const sdk::ScorePage& page);
+    void ShowContents(const sdk::ScorePage& page, const std::optional<std::vector<NamedScore>>& rows);
+
+    Ref<ui::Button> _btnGlobals;
+    Ref<ui::Button> _btnFriends;
+    /// By `TimeSpan`.
+    std::array<Ref<ui::Button>, 3> _timeTabs;
+    Ref<ui::Button> _btnDone;
+    Ref<ui::ScrollView> _list;
+    Ref<Object> _iconLoading;
+    /// Says why the list is empty.
+    Ref<ui::Text> _notice;
+    Ref<PlayerLeaderboards> _myInfo;
+
+    bool _isGlobal = true;
+    TimeSpan _timeSpan = TimeSpan::Daily;
+    std::unique_ptr<Listing> _listing;
+    float _timeoutLoading = 0;
+};
+
+} // namespace zarnok

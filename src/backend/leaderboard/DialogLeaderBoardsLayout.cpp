@@ -1,0 +1,75 @@
+#include "backend/leaderboard/DialogLeaderBoards.h"
+#include "frame/theme/DialogPanel.h"
+
+namespace zarnok {
+namespace {
+
+constexpr float kTabsWidth = 280;
+constexpr float kBoardHeight = 500;
+constexpr Color kInactiveTimeLabel{0.09019608f, 0.3372549f, 1, 1};
+constexpr Vec2 kInactiveTimeScale{0.9f, 0.9f};
+
+void DressCollectionTab(ui::Button& tab, bool isChosen)
+{
+    tab.background->sprite = theme::ButtonSprite(isChosen ? theme::ButtonStyle::Primary : theme::ButtonStyle::Plain);
+}
+
+void DressTimeTab(ui::Button& tab, bool isChosen)
+{
+    tab.background->sprite =
+        isChosen ? theme::ButtonSprite(theme::ButtonStyle::Blue) : theme::Shape("well").Sliced(theme::kGap);
+    tab.label->color = isChosen ? Color() : kInactiveTimeLabel;
+    tab.object().transform.scale = tab.label->object().transform.scale = isChosen ? Vec2{1, 1} : kInactiveTimeScale;
+}
+
+} // namespace
+
+void DialogLeaderBoards::Build(ui::Builder ui)
+{
+    theme::DialogPanel panel(ui, theme::DialogPanel::kWide);
+    panel.Header("_MENU_LEADERBOARD");
+    const auto columns = panel.Body().Child("Columns").Height(kBoardHeight).Row(theme::kGap);
+
+    const auto tabs = columns.Child("Tabs").Width(kTabsWidth).Column(theme::kSmallGap);
+    _btnGlobals = &theme::Button(tabs, "BtnGlobal", "_LEADERBOARD_GLOBAL", theme::ButtonStyle::Plain, "globe")
+                       .OnClick(this, &DialogLeaderBoards::OnCollectionClick, true);
+    _btnFriends = &theme::Button(tabs, "BtnFriends", "_LEADERBOARD_FRIENDS", theme::ButtonStyle::Plain, "people")
+                       .OnClick(this, &DialogLeaderBoards::OnCollectionClick, false);
+    theme::Spacer(tabs);
+    const auto timeTab = [&](std::string name, std::string_view key, TimeSpan timeSpan) {
+        return &theme::Button(tabs, std::move(name), key).OnClick(this, &DialogLeaderBoards::OnTimeSpanClick, timeSpan);
+    };
+    _timeTabs = {timeTab("BtnToday", "_LEADERBOARD_TODAY", TimeSpan::Daily),
+                 timeTab("BtnThisWeek", "_LEADERBOARD_THIS_WEEK", TimeSpan::Weekly),
+                 timeTab("BtnAllTime", "_LEADERBOARD_ALL_TIME", TimeSpan::AllTime)};
+    theme::Spacer(tabs);
+    _btnDone = &theme::Button(tabs, "BtnDone", "_DIALOG_BUTTON_DONE")
+                    .OnClick(this, &DialogLeaderBoards::OnDoneClicked, std::string());
+
+    const auto board = columns.Child("Board").Grow().Column(theme::kSmallGap);
+    const auto listArea = board.Child("ListArea").Grow();
+    _list = &theme::ScrollList(listArea, "List");
+    ui::Builder(*_list).Stretch();
+    _notice = &theme::Label(listArea, "Notice");
+    _notice->color = theme::kDimText;
+    ui::Builder(*_notice).Stretch(Insets::All(theme::kMargin));
+    _iconLoading = theme::Spinner(listArea).Hidden();
+
+    theme::Rule(board);
+    const auto own = board.Child("Own").Row(theme::kSmallGap, Insets::Of(theme::kGap, 0)).Aligned(ui::Align::End);
+    _myInfo = &ScoreRow::Create<PlayerLeaderboards>(own, "MyInfo");
+    _myInfo->navigation.mode = ui::Navigation::Mode::None;
+    ui::Builder(*_myInfo).Grow().Hidden();
+    theme::IconButton(own, "BtnGoToTop", theme::IconSprite("top"), theme::ButtonStyle::Plain, theme::kRowHeight)
+        .OnClick(this, &DialogLeaderBoards::OnGoToTopRankClick);
+}
+
+void DialogLeaderBoards::UpdateUI()
+{
+    DressCollectionTab(*_btnGlobals, _isGlobal);
+    DressCollectionTab(*_btnFriends, !_isGlobal);
+    for (std::size_t index = 0; index < _timeTabs.size(); ++index)
+        DressTimeTab(*_timeTabs[index], index == static_cast<std::size_t>(_timeSpan));
+}
+
+} // namespace zarnok
