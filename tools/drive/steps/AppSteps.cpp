@@ -13,6 +13,10 @@
 #include "tools/drive/Catalog.h"
 #include "tools/drive/Lookup.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 
 namespace zarnok::drive {
@@ -88,11 +92,18 @@ Status SetPreference(Words& words)
     return Ok;
 }
 
-Status RunCommand(const std::string& command)
+// Not through std::system: its /bin/sh drops the functions that the journey has exported.
+Status RunCommand(std::string command)
 {
-    setenv("ZARNOK_COMMAND", command.c_str(), 1);
     std::fflush(stdout);
-    return std::system(R"(bash -c "$ZARNOK_COMMAND")") == 0 ? Status(Ok) : Error{"the command fails"};
+    std::string shell = "bash";
+    std::string flag = "-c";
+    char* arguments[] = {shell.data(), flag.data(), command.data(), nullptr};
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawnp(&child, shell.c_str(), nullptr, nullptr, arguments, environ) == 0)
+        waitpid(child, &status, 0);
+    return status == 0 ? Status(Ok) : Error{"the command fails"};
 }
 
 Status WaitForCommand(Words& words)
