@@ -12,7 +12,7 @@ constexpr double kClickThreshold = 0.15;
 /// Two controls may touch, but their centres must be this share of their radii apart.
 constexpr float kOverlapLimit = 0.85f;
 /// As a share of the control's width: the label stays inside the control's square, and so on the screen.
-constexpr float kLabelOffset = 0.28f;
+constexpr float kLabelOffset = 0.32f;
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace zarnok {
 
 void ButtonOverlay::Build()
 {
-    const auto badge = theme::Plate(ui::Builder(*this).Size(44, 30), "Badge").Stretch();
+    const auto badge = theme::Plate(ui::Builder(*this).Size(38, 26), "Badge").Stretch();
     _text = &theme::Label(badge, "Text", theme::TextStyle::Caption);
     _text->color = theme::kText;
     ui::Builder(*_text).Stretch();

@@ -7,6 +7,8 @@
 #include "frame/theme/Theme.h"
 #include "frame/widgets/MyVexoScrollView.h"
 #include "input/GameInputController.h"
+#include "input/dialogs/DialogControllerMapping.h"
+#include "input/dialogs/DialogControls.h"
 #include "input/navigation/ControlNavigationHandler.h"
 #include "menus/settings/DialogGraphicsSettings.h"
 #include "menus/settings/DialogInformation.h"
@@ -165,7 +167,10 @@ void DialogSettings::OnButtonGraphicsSettingsPressed()
 
 void DialogSettings::OnClickControl()
 {
-    // TODO(#7): controls
+    if (GameInputController::IsTouchMode())
+        GameManager::OpenDialog<DialogControls>();
+    else
+        GameManager::OpenDialog<DialogControllerMapping>();
 }
 
 void DialogSettings::OnClickInformation()

@@ -9,6 +9,8 @@ namespace {
 
 std::optional<Color> ParseColor(std::string_view text)
 {
+    if (text == "yellow")
+        return Color::Hex(0xFFEB04);
     const auto value = text.starts_with('#') ? strings::ParseInt64(text.substr(1), 16) : std::nullopt;
     if (value && text.size() == 7)
         return Color::Hex(*value);
