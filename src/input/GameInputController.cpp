@@ -1,6 +1,8 @@
 #include "input/GameInputController.h"
 
-#include "frame/GameManager.h"
+#include "emulator/CorvaneManager.h"
+#include "emulator/DialogRewind.h"
+#include "emulator/PlayGameScene.h"
 #include "input/PlayControllerEvents.h"
 #include "input/dialogs/DialogControllerMapping.h"
 #include "input/gamepad/ActiveController.h"
@@ -27,12 +29,6 @@ bool IsPadTakingOver()
     return GameInputController::IsTouchMode() && !TouchControlManager::IsUseTouchControl();
 }
 
-bool IsInMultiplayerMode()
-{
-    return GameManager::modePlay == GameManager::PlayingMode::Multiplayer_Local ||
-           GameManager::modePlay == GameManager::PlayingMode::Multiplayer_Online;
-}
-
 /// Makes the labels those of the pad in use.
 void FollowCurrentDevice()
 {
@@ -53,7 +49,6 @@ void GameInputController::Awake()
     CorvaneMonoSingleton::Awake();
     InitDefaultMapping();
     SetEnabled(false);
-    World::sceneLoaded.Add(this, &GameInputController::OnNewSceneLoaded);
 }
 
 void GameInputController::OnEnable()
@@ -65,11 +60,6 @@ void GameInputController::OnEnable()
     SetButtonMapping(IsTouchMode());
     if (!std::exchange(_watchesDevices, true))
         devices::deviceChanged.Add(this, &GameInputController::OnDeviceChange);
-}
-
-void GameInputController::OnNewSceneLoaded()
-{
-    // TODO(#4): mPlayGameScene
 }
 
 void GameInputController::SetCBInputHasChange(OnInputChange cBInputHasChange)
@@ -190,7 +180,7 @@ void GameInputController::ApplyControllerButtonAction(GamepadButton button, BUTT
     } else if (action >= BTN_C1) {
         Press(action == BTN_C1 ? BTN_B : BTN_A);
         Press(action == BTN_C2 ? BTN_B : BTN_C);
-    } else { // TODO(#4): only while the runtime runs
+    } else if (_corvaneManager && !_corvaneManager->IsPauseGame()) {
         Press(action);
     }
 }
@@ -206,7 +196,10 @@ void GameInputController::HoldStart(bool freshPress)
         return;
 
     _startHeldFor = 0;
-    // TODO(#4): mPlayGameScene->OnPauseButtonClicked
+    if (mPlayGameScene) {
+        mPlayGameScene->OnPauseButtonClicked();
+        _shortPressArmed = false;
+    }
 }
 
 void GameInputController::ReleaseStart()
@@ -217,11 +210,12 @@ void GameInputController::ReleaseStart()
 
 void GameInputController::RequestRewind()
 {
-    if (IsInMultiplayerMode() || IsPadTakingOver())
+    if (CorvaneManager::IsInMultiplayerMode() || IsPadTakingOver())
         return;
     isLockCheckUIControl = true;
     CallAfter(kBackLockAfterRewind, [this] { isLockCheckUIControl = false; });
-    // TODO(#4): DialogRewind
+    if (auto* rewind = World::Find<DialogRewind>())
+        rewind->OnRewindButtonClicked();
     if (!TouchControlManager::CanShowControl())
         _shortPressArmed = false;
 }

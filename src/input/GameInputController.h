@@ -62,7 +62,7 @@ public:
 
     /// The local player's buffer, then the second player's, which is never written here.
     const std::array<KeyBuffer, 2>& PlayerKeys() const { return _keys; }
-    /// Called within the frame in which the local player's keys change. It is dropped when the runtime is gone.
+    /// Called within the frame in which the local player's keys change.
     void SetCBInputHasChange(OnInputChange cBInputHasChange);
     void SetCorvaneManager(Ref<CorvaneManager> corvaneManager) { _corvaneManager = std::move(corvaneManager); }
     /// Loads the fixed table that the on-screen controls need, or else the player's own mapping.
@@ -81,7 +81,6 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    void OnNewSceneLoaded();
     void OnDeviceChange(const InputDevice& device, DeviceChange change);
     void EnableControlSchemeToBeUsed(bool isForceEnableTouch = false);
     static BUTTON MapControllerKeyToOmbrelKey(std::string_view controllerKey);

@@ -1,10 +1,10 @@
 #include "tools/drive/Catalog.h"
 
+#include "backend/leaderboard/DialogLeaderBoards.h"
+#include "backend/leaderboard/DialogSocial.h"
 #include "emulator/DialogPause.h"
 #include "emulator/rewards/DialogChooseCharacter.h"
 #include "emulator/rewards/DialogRewards.h"
-#include "backend/leaderboard/DialogLeaderBoards.h"
-#include "backend/leaderboard/DialogSocial.h"
 #include "frame/dialogs/Dialog2Buttons.h"
 #include "frame/dialogs/DialogConfirmation.h"
 #include "frame/dialogs/DialogCredit.h"

@@ -1,5 +1,6 @@
 #include "input/touch/ControlLayoutManager.h"
 
+#include "emulator/CorvaneManager.h"
 #include "frame/diagnostics/CorvaneDebug.h"
 #include "input/touch/TouchControlManager.h"
 #include "platform/graphics/Screen.h"
@@ -21,9 +22,10 @@ constexpr PerTouchControl<const char*> kControlPaths{
      "<Gamepad>/leftShoulder", "<Gamepad>/rightShoulder", "<Gamepad>/leftTrigger", "<Gamepad>/leftShoulder",
      "<Gamepad>/rightShoulder", "<Gamepad>/leftTrigger"}};
 
-void TellRuntime([[maybe_unused]] int buttonCount)
+void TellRuntime(int buttonCount)
 {
-    // TODO(#4): CorvaneManager::SetButtonLayout
+    if (auto* runtime = World::Find<CorvaneManager>())
+        runtime->SetButtonLayout(buttonCount);
 }
 
 } // namespace

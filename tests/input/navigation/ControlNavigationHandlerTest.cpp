@@ -40,8 +40,7 @@ TEST(ControlNavigation, EveryScreenHasAnEntry)
 {
     const auto table = json::ParseObject(*resources::LoadText(ControlNavigationHandler::controlnavigationfile));
     ASSERT_TRUE(table);
-    // Of the scenes, only these have buttons that a gamepad steers.
-    std::vector<std::string> screens{"MainMenu", "ChooseGame"};
+    std::vector<std::string> screens{"AgeGate", "ChooseGame", "MainMenu", "Splash", "TutorialFlow"};
     for (const DialogTemplate& dialog : drive::AllDialogs())
         screens.push_back(dialog.Name());
     for (const std::string& screen : screens)
