@@ -12,7 +12,6 @@
 namespace zarnok {
 namespace {
 
-constexpr auto GAME_INFO_ID = "5a41524e4f4b320000000001";
 constexpr auto kSeenNewsKey = "news_last_day";
 constexpr auto kLatestNewsKey = "news_new_day";
 

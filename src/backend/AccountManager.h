@@ -15,6 +15,9 @@ class ControllerConfig;
 /// What lives in the preferences alone is static.
 class AccountManager final : public CorvaneMonoSingleton<AccountManager>, public CloudSaves {
 public:
+    /// The game's record on the backend, for the older cloud calls.
+    static constexpr auto GAME_INFO_ID = "5a41524e4f4b320000000001";
+
     AccountManager() : CloudSaves(static_cast<Component&>(*this)) {}
 
     /// -1 until the player has given one.

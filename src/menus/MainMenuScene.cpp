@@ -16,6 +16,7 @@
 #include "menus/visuals/MainMenuAnimator.h"
 #include "platform/Application.h"
 #include "platform/graphics/Screen.h"
+#include "saves/dialogs/DialogSaveLoad.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/consent/AgeGatePolicy.h"
@@ -288,7 +289,7 @@ void MainMenuScene::onClickSyncSave(const std::string&)
 {
     ServicesManager* services = ServicesManager::instance();
     if (ServicesManager::isAccessTokenValid())
-        return; // TODO(#5): GameManager::OpenDialog<DialogSaveLoad>("uploadLocalSave");
+        GameManager::OpenDialog<DialogSaveLoad>(DialogSaveLoad::kUploadLocalSave);
     else
         services->SignIn(Bind(services, &ServicesManager::SelfSignInCallBack), true);
 }

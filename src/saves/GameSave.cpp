@@ -149,8 +149,7 @@ std::int64_t GameSave::GetSlotModifyTime(int slot)
 void GameSave::SetSlotModifyTime(int slot, std::int64_t unixTime)
 {
     prefs::SetString(Key(kTimeKey, slot), std::to_string(unixTime));
-    if (OnSaveUpdateTimeChanged)
-        OnSaveUpdateTimeChanged();
+    OnSaveUpdateTimeChanged();
 }
 
 Status GameSave::SetSlotModifyTime(int slot, std::string_view dateTime)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Event.h"
 #include "platform/storage/Files.h"
 #include "saves/SaveStateCompleted.h"
 
@@ -23,7 +24,7 @@ public:
     files::Path mCurFilePath;
     /// The running game used a cheat.
     bool CheatEnabled = false;
-    std::function<void()> OnSaveUpdateTimeChanged;
+    Event<> OnSaveUpdateTimeChanged;
 
     static int totalSlot();
     /// The slot number of the current game's first, second or third slot.

@@ -38,7 +38,7 @@ TEST(GameSave, TheFilesTimeStandsInUntilOneIsRecorded)
     }
 
     int changes = 0;
-    Saves().OnSaveUpdateTimeChanged = [&] { ++changes; };
+    Saves().OnSaveUpdateTimeChanged.Add(nullptr, [&] { ++changes; });
     EXPECT_TRUE(Saves().SetSlotModifyTime(0, "02/01/1970 00:00:01"));
     EXPECT_FALSE(Saves().SetSlotModifyTime(0, "31/02/2020 00:00:00"));
     EXPECT_EQ(prefs::GetString("Save_Savetime_0"), "86401000");

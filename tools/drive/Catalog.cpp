@@ -23,6 +23,9 @@
 #include "menus/settings/DialogInformation.h"
 #include "menus/settings/DialogSelectGameVersion.h"
 #include "menus/settings/DialogSettings.h"
+#include "saves/dialogs/DialogSaveLoad.h"
+#include "saves/dialogs/DialogStartGame.h"
+#include "saves/legacy/Test.h"
 #include "services/consent/dialogs/DialogAgeGate.h"
 #include "services/consent/dialogs/DialogCCPAConfirmation.h"
 #include "services/consent/dialogs/DialogCustomizeData.h"
@@ -61,6 +64,9 @@ std::vector<DialogTemplate> AllDialogs()
         DialogTemplate::Of<DialogLeaderBoards>(),
         DialogTemplate::Of<DialogSocial>(),
         // saves
+        DialogTemplate::Of<DialogSaveLoad>(),
+        DialogTemplate::Of<DialogStartGame>(),
+        DialogTemplate::Of<Test>(),
         // multiplayer
         // services
         DialogTemplate::Of<DialogAgeGate>(),

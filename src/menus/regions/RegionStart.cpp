@@ -8,6 +8,7 @@
 #include "menus/MainMenuScene.h"
 #include "platform/Log.h"
 #include "platform/scene/MainThread.h"
+#include "saves/dialogs/DialogStartGame.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -78,7 +79,7 @@ void RegionStart::StartOver(const std::string&)
 void RegionStart::GoToActionPhase(bool shouldReopenStartGameDialog)
 {
     if (shouldReopenStartGameDialog)
-        StartNewGame(); // TODO(#5): GameManager::OpenDialog<DialogStartGame>();
+        GameManager::OpenDialog<DialogStartGame>();
     if (GameManager::ShouldShowRateUsDialog(GameManager::RateUsPlacement::MainMenu))
         GameManager::CreateRateUsDialog(Bind(this, &RegionStart::OpenAppStoreAndStartCorvane),
                                         Bind(this, &RegionStart::OpenFeedbackDialog), {});

@@ -1,0 +1,97 @@
+#include "saves/dialogs/DialogStartGame.h"
+
+#include "backend/AccountManager.h"
+#include "backend/ServicesManager.h"
+#include "frame/GameManager.h"
+#include "frame/device/NetworkManager.h"
+#include "frame/localization/MyLocalizationManager.h"
+#include "menus/MainMenuScene.h"
+#include "menus/settings/DialogSelectGameVersion.h"
+#include "saves/dialogs/DialogSaveLoad.h"
+
+#include <algorithm>
+
+namespace zarnok {
+namespace {
+
+constexpr float kLockSeconds = 0.5f;
+constexpr float kForbiddenAlpha = 0.1f;
+constexpr std::array kVersionsWithFlag{"DE", "EN", "ES", "EU", "FR", "JP", "US"};
+
+} // namespace
+
+void DialogStartGame::OnEnable()
+{
+    // On a new device the first saves may still be on their way.
+    _btnLoad->SetActive(GameSave::Instance().CountSave() > 0 || AccountManager::instance()->HasSyncToAwait());
+
+    const bool underage = AccountManager::IsUnderage();
+    _btnMulti->SetEnabled(!underage);
+    _btnMulti->object().Get<ui::CanvasGroup>()->alpha = underage ? kForbiddenAlpha : 1;
+
+    _btnGameVersion->SetActive(false);
+    ShowGameVersionFlag();
+}
+
+void DialogStartGame::Update()
+{
+    _btnMulti->interactable = NetworkManager::IsConnect();
+}
+
+void DialogStartGame::ShowGameVersionFlag()
+{
+    const std::string code = GameSave::Instance().CurrentSaveLanguage();
+    if (std::ranges::find(kVersionsWithFlag, code) != kVersionsWithFlag.end())
+        _imgGameVersion->sprite = Sprite::Load("Textures/Flags/" + code);
+}
+
+void DialogStartGame::OnSinglePlayClicked()
+{
+    MainMenuScene* menu = GameManager::mainMenuScene;
+    if (!menu || std::exchange(menu->lockAllButtons, true))
+        return;
+    GameManager::PlaySfx(SFX_ID::SELECT);
+    GameManager::modePlay = GameManager::PlayingMode::Single;
+    menu->regionStart()->StartCorvane();
+    menu->CallAfter(kLockSeconds, [menu] { menu->lockAllButtons = false; });
+}
+
+void DialogStartGame::OnMultiplayPlayClicked()
+{
+    if (const std::string address = GameManager::getIP(); address.empty() || address == "0.0.0.0") {
+        const std::string notice = MyLocalizationManager::LoadKey("_DIALOG_CREATEJOIN_CONTENT_NO_INTERNET");
+        GameManager::CreateConfirmationDialog("", notice, false);
+        return;
+    }
+    // TODO(#8): open DialogMultiplayer with "LOCAL".
+}
+
+void DialogStartGame::OnLoadButtonClicked(const std::string&)
+{
+    GameManager::modePlay = GameManager::PlayingMode::Single;
+    if (!NetworkManager::IsConnect()) {
+        GameManager::CreateNoInternetSignInRequiredDialog(Bind(this, &DialogStartGame::OnLoadButtonClicked));
+        return;
+    }
+    if (!AccountManager::IsUnderage()) {
+        if (!AccountManager::IsAuthenticated())
+            return ServicesManager::instance()->ShowRequiredSignIn();
+        const bool signInIsEnding = GameManager::mLoadingDialog && AccountManager::instance()->IsSaveSyncing();
+        if (signInIsEnding || _syncPrompt.WaitIfNeeded())
+            return;
+    }
+    _ShowDialogLoadSave();
+}
+
+void DialogStartGame::OnGameVersionButtonClicked(const std::string& data)
+{
+    GameManager::OpenDialog<DialogSelectGameVersion>(data);
+}
+
+void DialogStartGame::_ShowDialogLoadSave()
+{
+    AccountManager::instance()->SetIsSaveSyncing(false);
+    GameManager::OpenDialog<DialogSaveLoad>(DialogSaveLoad::kLoad);
+}
+
+} // namespace zarnok

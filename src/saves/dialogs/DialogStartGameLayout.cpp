@@ -1,0 +1,30 @@
+#include "frame/theme/DialogPanel.h"
+#include "saves/dialogs/DialogStartGame.h"
+
+namespace zarnok {
+
+void DialogStartGame::Build(ui::Builder ui)
+{
+    using enum theme::ButtonStyle;
+    theme::DialogPanel panel(ui, theme::DialogPanel::kNarrow);
+    panel.Header("_START_GAME_TITLE");
+    const auto body = panel.Body();
+
+    theme::Button(body, "BtnSingle", "_START_GAME_SINGLE", Primary, "person")
+        .OnClick(this, &DialogStartGame::OnSinglePlayClicked);
+
+    _btnMulti = &theme::Button(body, "BtnMulti", "_MULTIPLAYER_TITLE", Plain, "people")
+                     .OnClick(this, &DialogStartGame::OnMultiplayPlayClicked);
+    _btnMulti->object().Add<ui::CanvasGroup>();
+
+    _btnLoad = &theme::Button(body, "BtnLoad", "_SAVE_LOAD_LOAD_TITLE", Plain, "load")
+                    .OnClick(this, &DialogStartGame::OnLoadButtonClicked, "");
+
+    _btnGameVersion = &theme::Button(body, "BtnGameVersion", "_SETTINGS_GAME_VERSION", Plain, "globe")
+                           .OnClick(this, &DialogStartGame::OnGameVersionButtonClicked, "");
+    _imgGameVersion = _btnGameVersion->object().FindChild("Icon")->Get<ui::Image>();
+
+    CloseOnClick(panel.CloseButton());
+}
+
+} // namespace zarnok

@@ -1,0 +1,53 @@
+#include "saves/dialogs/SaveSyncPrompt.h"
+
+#include "backend/AccountManager.h"
+#include "frame/GameManager.h"
+#include "frame/localization/MyLocalizationManager.h"
+#include "saves/flows/BusyDialog.h"
+
+namespace zarnok {
+
+bool SaveSyncPrompt::WaitIfNeeded()
+{
+    AccountManager& account = *AccountManager::instance();
+    if (!account.HasSyncToAwait())
+        return false;
+    account.RegisterSaveSyncingCallback(Bind(this, &SaveSyncPrompt::_OnSaveSyncSuccess),
+                                        Bind(this, &SaveSyncPrompt::_OnSaveSyncFail));
+    CloseBusyDialog(_dialogSyncing);
+    _dialogSyncing = OpenBusyDialog("_DIALOG_SAVE_SYNCING");
+    return true;
+}
+
+void SaveSyncPrompt::_OnSaveSyncSuccess()
+{
+    CloseBusyDialog(_dialogSyncing);
+    _onDone();
+}
+
+void SaveSyncPrompt::_OnSaveSyncFail(CloudSaves::ESaveSyncingError error)
+{
+    CloseBusyDialog(_dialogSyncing);
+    const bool timedOut = error == CloudSaves::ESaveSyncingError::TIMEOUT;
+    const auto text = MyLocalizationManager::LoadKey;
+    GameManager::CreateYesNoDialog(
+        "", text(timedOut ? "_DIALOG_TITLE_SAVE_SYNCING_TIMEOUT" : "_DIALOG_TITLE_SAVE_SYNCING_ERROR"),
+        text(timedOut ? "_DIALOG_CONTENT_SAVE_SYNCING_TIMEOUT" : "_DIALOG_CONTENT_SAVE_SYNCING_ERROR"),
+        text("_DIALOG_BUTTON_TRY_AGAIN"), text("_DIALOG_BUTTON_CONTINUE"),
+        Bind(this, &SaveSyncPrompt::_OnClickSyncAgain), Bind(this, &SaveSyncPrompt::OnClickContinue));
+}
+
+void SaveSyncPrompt::_OnClickSyncAgain(const std::string&)
+{
+    AccountManager::instance()->SyncSave(true);
+    WaitIfNeeded();
+}
+
+void SaveSyncPrompt::OnClickContinue(const std::string&)
+{
+    // Otherwise the slot dialog would at once wait for the same downloads again.
+    AccountManager::instance()->SetIsSaveSyncing(false);
+    _onDone();
+}
+
+} // namespace zarnok

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "saves/cloud/CloudSaves.h"
+
+namespace zarnok {
+
+class DialogLoading;
+
+/// Makes the player wait for the cloud synchronisation, and after a failure offers to try again or to continue.
+class SaveSyncPrompt final : public Tracked {
+public:
+    /// `onDone` runs after a success, and when the player chooses to continue.
+    explicit SaveSyncPrompt(std::function<void()> onDone) : _onDone(std::move(onDone)) {}
+
+    /// False when there is nothing to wait for.
+    bool WaitIfNeeded();
+
+private:
+    void _OnSaveSyncSuccess();
+    void _OnSaveSyncFail(CloudSaves::ESaveSyncingError error);
+    void _OnClickSyncAgain(const std::string& data);
+    void OnClickContinue(const std::string& data);
+
+    std::function<void()> _onDone;
+    Ref<DialogLoading> _dialogSyncing;
+};
+
+} // namespace zarnok

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/Ref.h"
+
+#include <string>
+
+namespace zarnok {
+
+/// What happens after a tap on a slot. A flow is a state machine that its dialog polls: handlers only record the next
+/// state, so that no step runs while another dialog is still in front.
+class DataGameFlow : public Tracked {
+public:
+    using CBOnComplete = std::function<void(bool succeeded)>;
+
+    void Init(CBOnComplete onComplete) { _cbOnComplete = std::move(onComplete); }
+
+    /// `index` counts within the current game, from 0.
+    virtual void OnStartFlow(int index) { _curSlotIndex = index; }
+    virtual void OnResetFlow() {}
+    /// Performs the recorded state, once.
+    virtual void UpdateFlow() = 0;
+
+protected:
+    void OnCompleteFlow(bool succeeded) const;
+    /// The tapped slot's number in the save store.
+    int Slot() const;
+
+    // Each calls `next` if the player may go on, at once or later, and otherwise leaves the flow idle.
+
+    /// A child needs no account. Anyone else must be signed in, with a token that is still valid.
+    void CheckAccount(std::function<void()> next);
+    /// Asks only if the slot holds a save.
+    void ConfirmOverwrite(std::function<void()> next);
+
+private:
+    CBOnComplete _cbOnComplete;
+    int _curSlotIndex = 0;
+};
+
+} // namespace zarnok

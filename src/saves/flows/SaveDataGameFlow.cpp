@@ -1,0 +1,66 @@
+#include "saves/flows/SaveDataGameFlow.h"
+
+#include "backend/AccountManager.h"
+#include "frame/GameManager.h"
+#include "frame/device/NetworkManager.h"
+#include "frame/localization/MyLocalizationManager.h"
+#include "saves/flows/BusyDialog.h"
+
+namespace zarnok {
+
+void SaveDataGameFlow::OnStartFlow(int index)
+{
+    DataGameFlow::OnStartFlow(index);
+    _state = SaveGameFlow::START_SAVE;
+}
+
+void SaveDataGameFlow::UpdateFlow()
+{
+    switch (std::exchange(_state, SaveGameFlow::NONE)) {
+    case SaveGameFlow::NONE:
+        return;
+    case SaveGameFlow::START_SAVE:
+        return Validate();
+    case SaveGameFlow::CONFIRM:
+        return AskForSaveConfirmation();
+    case SaveGameFlow::SAVE:
+        return Save();
+    }
+}
+
+void SaveDataGameFlow::Validate()
+{
+    const auto confirm = [this] { _state = SaveGameFlow::CONFIRM; };
+    if (NetworkManager::IsConnect())
+        return CheckAccount(confirm);
+
+    const auto text = MyLocalizationManager::LoadKey;
+    GameManager::CreateYesNoDialog("", text("_DIALOG_TITLE_SAVE_WITHOUT_INTERNET"),
+                                   text("_DIALOG_CONTENT_SAVE_WITHOUT_INTERNET"), text("_DIALOG_BUTTON_OK"),
+                                   text("_DIALOG_BUTTON_CANCEL"), Guard([confirm](const std::string&) { confirm(); }));
+}
+
+void SaveDataGameFlow::AskForSaveConfirmation()
+{
+    // Without internet the tapped slot is not written, so there is nothing to ask. The save then follows in this very
+    // frame, before the connection can come back.
+    if (NetworkManager::IsConnect())
+        ConfirmOverwrite([this] { _state = SaveGameFlow::SAVE; });
+    else
+        Save();
+}
+
+void SaveDataGameFlow::Save()
+{
+    _dialogLoading = OpenBusyDialog("_DIALOG_SAVING");
+    AccountManager::instance()->SaveGame(Slot(), Bind(this, &SaveDataGameFlow::_OnSaveCompleted));
+}
+
+void SaveDataGameFlow::_OnSaveCompleted(bool succeeded)
+{
+    CloseBusyDialog(_dialogLoading);
+    GameManager::CloseAllLoadingDialogs();
+    OnCompleteFlow(succeeded);
+}
+
+} // namespace zarnok

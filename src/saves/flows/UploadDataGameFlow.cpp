@@ -1,0 +1,43 @@
+#include "saves/flows/UploadDataGameFlow.h"
+
+#include "backend/AccountManager.h"
+#include "frame/GameManager.h"
+#include "saves/flows/BusyDialog.h"
+
+namespace zarnok {
+
+void UploadDataGameFlow::OnStartFlow(int index)
+{
+    DataGameFlow::OnStartFlow(index);
+    _state = UploadGameFlow::START_UPLOAD;
+}
+
+void UploadDataGameFlow::UpdateFlow()
+{
+    switch (std::exchange(_state, UploadGameFlow::NONE)) {
+    case UploadGameFlow::NONE:
+        return;
+    case UploadGameFlow::START_UPLOAD:
+        return ConfirmOverwrite([this] { _state = UploadGameFlow::UPLOAD; });
+    case UploadGameFlow::UPLOAD:
+        return Upload();
+    }
+}
+
+void UploadDataGameFlow::Upload()
+{
+    CloseBusyDialog(GameManager::mLoadingDialog);
+    GameManager::mLoadingDialog = OpenBusyDialog("_DIALOG_SAVING");
+    AccountManager::instance()->UploadLocalSave(Slot(), Bind(this, &UploadDataGameFlow::_OnUploadCompleted));
+}
+
+void UploadDataGameFlow::_OnUploadCompleted(bool succeeded)
+{
+    // After a failure the offline save is still the only copy, so it stays on offer.
+    if (succeeded)
+        AccountManager::instance()->SetHasLocalSaveForReconnect(false);
+    CloseBusyDialog(GameManager::mLoadingDialog);
+    OnCompleteFlow(succeeded);
+}
+
+} // namespace zarnok
