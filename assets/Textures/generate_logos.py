@@ -47,8 +47,9 @@ def sparkle(x, y, r):
 
 
 def write(name, width, height, parts, scale=1.0):
-    (HERE / name).write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * scale:.0f}" height="{height * scale:.0f}" '
-                             f'viewBox="0 0 {width} {height}">\n' + "\n".join(parts) + "\n</svg>\n")
+    width, height, body = round(width * scale), round(height * scale), "\n".join(parts)
+    (HERE / name).write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+                             f'viewBox="0 0 {width} {height}"><g transform="scale({scale})">\n{body}\n</g></svg>\n')
 
 
 def title():

@@ -48,8 +48,9 @@ ui::Button& SignUpButton(ui::Builder parent)
     auto& button = theme::Button(parent, "SignUp", "_MENU_SIGN_UP", theme::ButtonStyle::Plain, "mail");
     button.label->fontSize = 21;
     const auto ui = ui::Builder(button).Pin(ui::kTopLeft, {kMargin, -kMargin}).Size(204, theme::kRowHeight).Hidden();
-    const auto glow = ui.Child("Glow").Floating().Stretch(Insets::All(-8));
-    glow.Add<ui::Image>(theme::Shape("focus").Sliced(24), theme::kMagenta.WithAlpha(0));
+    const auto glow = ui.Child("Glow").Floating().Stretch();
+    glow.object().SetSiblingIndex(0);
+    glow.Add<ui::Image>(theme::ButtonSprite(theme::ButtonStyle::Blue), Color().WithAlpha(0));
     glow.Add<CustomGlow>();
     return button;
 }

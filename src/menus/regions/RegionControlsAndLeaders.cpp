@@ -2,6 +2,7 @@
 
 #include "backend/AccountManager.h"
 #include "backend/ServicesManager.h"
+#include "backend/leaderboard/DialogLeaderBoards.h"
 #include "frame/GameManager.h"
 #include "frame/device/NetworkManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -24,7 +25,7 @@ void RegionControlsAndLeaders::OnBtnSocialClicked(const std::string&)
         return;
     if (AccountManager::IsAuthenticated()) {
         AnalyticsManager::instance()->LeaderboardOpen();
-        // TODO(#5): GameManager::OpenDialog<DialogLeaderBoards>();
+        GameManager::OpenDialog<DialogLeaderBoards>();
     } else {
         ServicesManager::instance()->ShowRequiredSignIn();
     }

@@ -1,5 +1,6 @@
 #include "menus/settings/DialogGraphicsSettings.h"
 
+#include "emulator/picture/GraphicFilter.h"
 #include "frame/EventManager.h"
 #include "frame/GameManager.h"
 #include "frame/config/GameConfigs.h"
@@ -17,13 +18,13 @@ void DialogGraphicsSettings::OnFilterOptionPressed()
 {
     const int mode = prefs::GetInt(GameConfigs::KEY_FILTER_MODE);
     prefs::SetInt(GameConfigs::KEY_FILTER_MODE, mode < std::ssize(kFilterKeys) - 1 ? mode + 1 : 0);
-    Announce("ChangeFilter");
+    Announce(GraphicFilter::kChangeFilter);
 }
 
 void DialogGraphicsSettings::OnPixelPerfectPressed()
 {
-    prefs::SetBool("KEY_PIXEL_PERFECT", !prefs::GetBool("KEY_PIXEL_PERFECT")); // TODO(#7): GraphicFilterS
-    Announce("TogglePixelPerfect");
+    GraphicFilterS::SetIsUsePixelPerfect(!GraphicFilterS::isUsePixelPerfect());
+    Announce(GraphicFilter::kTogglePixelPerfect);
 }
 
 void DialogGraphicsSettings::Announce(std::string_view event)
@@ -39,7 +40,7 @@ void DialogGraphicsSettings::ShowSettings()
     const bool known = mode >= 0 && mode < std::ssize(kFilterKeys);
     mTxtGraphicFilter->SetText(known ? MyLocalizationManager::LoadKey(kFilterKeys[mode]) : std::to_string(mode));
     mTxtPixelPerfect->SetText(MyLocalizationManager::LoadKey(
-        prefs::GetBool("KEY_PIXEL_PERFECT") ? "_SETTINGS_PIXEL_PERFECT_ON" : "_SETTINGS_PIXEL_PERFECT_OFF"));
+        GraphicFilterS::isUsePixelPerfect() ? "_SETTINGS_PIXEL_PERFECT_ON" : "_SETTINGS_PIXEL_PERFECT_OFF"));
 }
 
 } // namespace zarnok

@@ -10,6 +10,7 @@
 #include "input/dialogs/DialogControllerMapping.h"
 #include "input/dialogs/DialogControls.h"
 #include "input/navigation/ControlNavigationHandler.h"
+#include "menus/settings/AdChoice.h"
 #include "menus/settings/DialogGraphicsSettings.h"
 #include "menus/settings/DialogInformation.h"
 #include "menus/settings/DialogSelectGameVersion.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/video/VideoPlayer.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/consent/dialogs/DialogAgeGate.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/web_views/WebviewManager.h"
 
@@ -96,7 +98,7 @@ void DialogSettings::ForceEntries()
         Entry(type).SetActive(false);
     for (const SettingsType type : {GraphicSetting, ControlSettings, ZendeskHelpCenter})
         Entry(type).SetActive(true);
-    Entry(InterestBasedAds).SetActive(OffersAdChoice());
+    Entry(InterestBasedAds).SetActive(AdChoice::IsOffered());
 
     const bool underage = AccountManager::IsUnderage();
     Entry(GooglePlus).SetActive(!underage);
@@ -191,6 +193,11 @@ void DialogSettings::OnClickKolmarShopButton()
     GameManager::PlaySfx(SFX_ID::OPEN);
 }
 
+void DialogSettings::OnInterestBasedAds()
+{
+    AdChoice{.origin = "setting"}.ShowAdvertisingConsent();
+}
+
 void DialogSettings::OnClickInvite()
 {
     if (IsOnlineElseOfferSignInRetry(Bind(this, &DialogSettings::OnClickInvite), "SignInFB"))
@@ -210,7 +217,8 @@ void DialogSettings::OnClickCloud()
 
 void DialogSettings::OnClickChangeAge()
 {
-    // TODO(#7): age
+    if (auto* ageGate = GameManager::OpenDialog<DialogAgeGate>())
+        ageGate->canBeClosedIndirectly = ageGate->canBeClosedByPhysicalBackBtn = false;
 }
 
 void DialogSettings::OnGameVersionButtonSelected()

@@ -29,7 +29,7 @@ public:
     void OnClickInformation();
     void OnClickHelpCenter();
     void OnClickKolmarShopButton();
-    void OnInterestBasedAds() { showAdvertisingConsent(); }
+    void OnInterestBasedAds();
     void OnClickClose() { OnCloseClicked({"true", "Settings", BUTTON_ACTION_CLOSE}); }
 
     // Entries that this app hides.
@@ -49,12 +49,6 @@ private:
     /// The child of `mGroupButton` whose index is the type's value.
     Object& Entry(SettingsType type) const;
     void ForceEntries();
-
-    // The choice of ads: DialogSettingsAdChoice.cpp.
-    static bool OffersAdChoice();
-    void showAdvertisingConsent();
-    void ShowConfirmation(const std::string& data);
-    void ShowRestart(const std::string& data);
 
     Ref<MyVexoScrollView> mScrollView;
     Ref<Object> mGroupButton;

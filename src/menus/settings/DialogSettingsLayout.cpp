@@ -1,3 +1,4 @@
+#include "backend/SignInButton.h"
 #include "frame/theme/DialogPanel.h"
 #include "frame/widgets/MyVexoScrollView.h"
 #include "menus/settings/DialogSettings.h"
@@ -46,6 +47,8 @@ void DialogSettings::Build(ui::Builder ui)
     entry(InterestBasedAds, "BtnInterestBasedAds", "_SETTINGS_AD_CHOICE", "megaphone", &Self::OnInterestBasedAds);
     entry(DeleteAllData, "BtnDeleteData", "_SETTINGS_DELETE_DATA", "trash", &Self::OnDeleteAllData);
 
+    Entry(GameCenter).Add<GameCenterSignIn>().onRefreshed.Add(this, &Self::_Refresh);
+    Entry(GooglePlus).Add<GoogleSignIn>().onRefreshed.Add(this, &Self::_Refresh);
     Entry(Music).Add<SoundButton>();
     for (const SettingsType type : {ChangeAge, InterestBasedAds, DeleteAllData}) {
         ui::Text& label = *Entry(type).Get<ui::Button>()->label;

@@ -22,6 +22,7 @@ void VideoPlayer::Prepare()
     if (_stream)
         return;
     _stream = std::make_unique<VideoStream>(source, isLooping);
+    _preparing.emplace();
     _time = _shownTime = 0;
     texture.reset();
 }
@@ -42,6 +43,7 @@ void VideoPlayer::Stop()
     }
     _state = State::Idle;
     _stream.reset();
+    _preparing.reset();
 }
 
 void VideoPlayer::SetMuted(bool muted)
@@ -65,6 +67,8 @@ void VideoPlayer::Update()
         _time = std::min(_time, _shownTime + kMaxLoopLag);
     if (const VideoFrame* frame = _stream->Take(_time))
         Show(*frame);
+    if (IsPrepared() || _stream->HasFailed())
+        _preparing.reset();
 
     if (HasEnded()) {
         Stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/Audio.h"
+#include "platform/scene/MainThread.h"
 #include "platform/ui/Image.h"
 
 namespace zarnok {
@@ -44,6 +45,7 @@ private:
     bool HasEnded() const;
 
     std::unique_ptr<VideoStream> _stream;
+    std::optional<mainthread::WorkInFlight> _preparing;
     State _state = State::Idle;
     double _time = 0;
     double _shownTime = 0;
