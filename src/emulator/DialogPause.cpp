@@ -15,6 +15,7 @@
 #include "platform/codec/Strings.h"
 #include "platform/graphics/Screen.h"
 #include "saves/GameSave.h"
+#include "saves/dialogs/DialogSaveLoad.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/web_views/WebviewManager.h"
 
@@ -180,9 +181,10 @@ void DialogPause::SaveAndGoMainMenuWhenCompleted()
 
 void DialogPause::OpenSaveDialog(void (DialogPause::*onCompleted)(const std::string&))
 {
-    // TODO(#6): open DialogSaveLoad with "save"; onSaveCompleted = Bind(this, onCompleted),
-    // onLoadingAdCanceled = Call(&DialogPause::OnLoadingAdCanceled).
-    std::ignore = onCompleted;
+    if (auto* dialog = GameManager::OpenDialog<DialogSaveLoad>(DialogSaveLoad::kSave)) {
+        dialog->onSaveCompleted = Bind(this, onCompleted);
+        dialog->onLoadingAdCanceled = Call(&DialogPause::OnLoadingAdCanceled);
+    }
 }
 
 void DialogPause::OnSaveCompleted(const std::string& data)
@@ -245,7 +247,8 @@ void DialogPause::OnSaveSyncSuccess(CloudSaves::ESaveSyncingError error)
 void DialogPause::ShowDialogSave()
 {
     AccountManager::instance()->SetIsSaveSyncing(false);
-    // TODO(#6): open DialogSaveLoad with "save" and clear its canBeClosedIndirectly.
+    if (auto* dialog = GameManager::OpenDialog<DialogSaveLoad>(DialogSaveLoad::kSave))
+        dialog->canBeClosedIndirectly = false;
 }
 
 } // namespace zarnok

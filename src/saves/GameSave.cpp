@@ -2,9 +2,11 @@
 
 #include "backend/AccountManager.h"
 #include "backend/Records.h"
+#include "emulator/CorvaneManager.h"
 #include "frame/utility/MyUtilities.h"
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Prefs.h"
 #include "saves/SaveGameUtils.h"
 
@@ -103,7 +105,7 @@ std::string GameSave::GetSlotChecksum(int slot)
 
 void GameSave::Save(int slot, const SaveStateCompleted& callback)
 {
-    const Status saved = SaveRunningGame(GetSlotPath(slot));
+    const Status saved = SaveRunningGame(World::Find<CorvaneManager>(), GetSlotPath(slot));
     if (!saved)
         Warn("{}", saved.error().message);
     if (callback)
@@ -217,10 +219,21 @@ void GameSave::CopyFolderSaveToSaveUnderage()
         Warn("{}", copied.error().message);
 }
 
-Status SaveRunningGame(const files::Path& path)
+Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path)
 {
-    // TODO(#4): have CorvaneManager write the draft.
-    return Error{fmt::format("cannot save {}: no game is running", path.string())};
+    if (Status folder = files::CreateFolder(path.parent_path()); !folder)
+        return folder;
+    const files::Path draft = path.string() + ".part";
+    bool written = false;
+    if (runtime)
+        runtime->SaveGame(draft, [&](bool succeeded) { written = succeeded; });
+
+    // Copied rather than renamed, because the library does not promise to have flushed the draft.
+    Status saved = written && SaveGameUtils::GetFileSize(draft) > 0
+                       ? files::Copy(draft, path)
+                       : Error{fmt::format("the game could not be saved to {}", path.string())};
+    SaveGameUtils::DeleteFile(draft);
+    return saved;
 }
 
 } // namespace zarnok

@@ -8,6 +8,8 @@
 
 namespace zarnok {
 
+class CorvaneManager;
+
 /// The save slots on this device: their files, and their details in the preferences.
 ///
 /// A slot number counts through all games of the bundle, three to a game. A slot exists by its file alone; its details
@@ -78,6 +80,6 @@ private:
 };
 
 /// Has the running game written beside `path`, and lets it replace that file only when it is whole.
-Status SaveRunningGame(const files::Path& path);
+Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path);
 
 } // namespace zarnok

@@ -4,8 +4,8 @@
 #include "backend/ServicesManager.h"
 #include "frame/GameManager.h"
 #include "frame/localization/MyLocalizationManager.h"
+#include "frame/scenes/SceneController.h"
 #include "saves/dialogs/ButtonSaveSlot.h"
-#include "saves/flows/BusyDialog.h"
 #include "saves/flows/LoadDataGameFlow.h"
 #include "saves/flows/SaveDataGameFlow.h"
 #include "saves/flows/UploadDataGameFlow.h"
@@ -44,7 +44,8 @@ void DialogSaveLoad::OnDisable()
 void DialogSaveLoad::Update()
 {
     // A dialog that has been closed lives on while it fades.
-    if (IsTopDialog(*this) && !_syncPrompt.WaitIfNeeded() && _dataGameFlow)
+    const BaseGameScene* scene = SceneController::CurrentGameScene();
+    if (scene && scene->GetCurrentDialog() == this && !_syncPrompt.WaitIfNeeded() && _dataGameFlow)
         _dataGameFlow->UpdateFlow();
 }
 

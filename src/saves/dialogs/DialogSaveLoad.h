@@ -27,6 +27,8 @@ public:
 
     /// Hears "True" or "False" when a save has ended. The dialog stays open.
     Action onSaveCompleted;
+    /// Never called, as no advertisement precedes a save.
+    Action onLoadingAdCanceled;
 
 private:
     void OnEnable() override;

@@ -3,7 +3,6 @@
 #include "backend/AccountManager.h"
 #include "frame/GameManager.h"
 #include "frame/localization/MyLocalizationManager.h"
-#include "saves/flows/BusyDialog.h"
 
 namespace zarnok {
 
@@ -14,20 +13,26 @@ bool SaveSyncPrompt::WaitIfNeeded()
         return false;
     account.RegisterSaveSyncingCallback(Bind(this, &SaveSyncPrompt::_OnSaveSyncSuccess),
                                         Bind(this, &SaveSyncPrompt::_OnSaveSyncFail));
-    CloseBusyDialog(_dialogSyncing);
-    _dialogSyncing = OpenBusyDialog("_DIALOG_SAVE_SYNCING");
+    CloseSyncingDialog();
+    _dialogSyncing = GameManager::CreateLoadingDialog("", MyLocalizationManager::LoadKey("_DIALOG_SAVE_SYNCING"));
     return true;
+}
+
+void SaveSyncPrompt::CloseSyncingDialog()
+{
+    if (const auto dialog = std::exchange(_dialogSyncing, nullptr))
+        dialog->FinishedLoading();
 }
 
 void SaveSyncPrompt::_OnSaveSyncSuccess()
 {
-    CloseBusyDialog(_dialogSyncing);
+    CloseSyncingDialog();
     _onDone();
 }
 
 void SaveSyncPrompt::_OnSaveSyncFail(CloudSaves::ESaveSyncingError error)
 {
-    CloseBusyDialog(_dialogSyncing);
+    CloseSyncingDialog();
     const bool timedOut = error == CloudSaves::ESaveSyncingError::TIMEOUT;
     const auto text = MyLocalizationManager::LoadKey;
     GameManager::CreateYesNoDialog(

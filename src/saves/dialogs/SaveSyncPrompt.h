@@ -16,6 +16,7 @@ public:
     bool WaitIfNeeded();
 
 private:
+    void CloseSyncingDialog();
     void _OnSaveSyncSuccess();
     void _OnSaveSyncFail(CloudSaves::ESaveSyncingError error);
     void _OnClickSyncAgain(const std::string& data);

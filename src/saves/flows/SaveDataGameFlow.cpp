@@ -4,7 +4,6 @@
 #include "frame/GameManager.h"
 #include "frame/device/NetworkManager.h"
 #include "frame/localization/MyLocalizationManager.h"
-#include "saves/flows/BusyDialog.h"
 
 namespace zarnok {
 
@@ -52,13 +51,14 @@ void SaveDataGameFlow::AskForSaveConfirmation()
 
 void SaveDataGameFlow::Save()
 {
-    _dialogLoading = OpenBusyDialog("_DIALOG_SAVING");
+    _dialogLoading = GameManager::CreateLoadingDialog("", MyLocalizationManager::LoadKey("_DIALOG_SAVING"));
     AccountManager::instance()->SaveGame(Slot(), Bind(this, &SaveDataGameFlow::_OnSaveCompleted));
 }
 
 void SaveDataGameFlow::_OnSaveCompleted(bool succeeded)
 {
-    CloseBusyDialog(_dialogLoading);
+    if (const auto dialog = std::exchange(_dialogLoading, nullptr))
+        dialog->FinishedLoading();
     GameManager::CloseAllLoadingDialogs();
     OnCompleteFlow(succeeded);
 }

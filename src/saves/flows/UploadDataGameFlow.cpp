@@ -2,7 +2,7 @@
 
 #include "backend/AccountManager.h"
 #include "frame/GameManager.h"
-#include "saves/flows/BusyDialog.h"
+#include "frame/localization/MyLocalizationManager.h"
 
 namespace zarnok {
 
@@ -26,8 +26,9 @@ void UploadDataGameFlow::UpdateFlow()
 
 void UploadDataGameFlow::Upload()
 {
-    CloseBusyDialog(GameManager::mLoadingDialog);
-    GameManager::mLoadingDialog = OpenBusyDialog("_DIALOG_SAVING");
+    GameManager::FinishLoadingDialog();
+    GameManager::mLoadingDialog =
+        GameManager::CreateLoadingDialog("", MyLocalizationManager::LoadKey("_DIALOG_SAVING"));
     AccountManager::instance()->UploadLocalSave(Slot(), Bind(this, &UploadDataGameFlow::_OnUploadCompleted));
 }
 
@@ -36,7 +37,7 @@ void UploadDataGameFlow::_OnUploadCompleted(bool succeeded)
     // After a failure the offline save is still the only copy, so it stays on offer.
     if (succeeded)
         AccountManager::instance()->SetHasLocalSaveForReconnect(false);
-    CloseBusyDialog(GameManager::mLoadingDialog);
+    GameManager::FinishLoadingDialog();
     OnCompleteFlow(succeeded);
 }
 
