@@ -1,7 +1,7 @@
 #include "standins/sdks/AdViews.h"
 
+#include "platform/input/InputActions.h"
 #include "platform/ui/Builder.h"
-#include "platform/ui/EventSystem.h"
 
 namespace zarnok::standin {
 namespace {
@@ -33,7 +33,7 @@ ui::Button& AddButton(ui::Builder box, std::string_view text)
     return box.Add<ui::Button>();
 }
 
-/// Covers the screen, holds the focus while it does, and ends once.
+/// Keeps all touches, keys and buttons from the app while it lasts, and ends once.
 class FullScreenAd final : public Component {
 public:
     FullScreenAd(float seconds, std::function<void(bool)> onEnd) : _seconds(seconds), _onEnd(std::move(onEnd)) {}
@@ -55,12 +55,14 @@ public:
     void AllowSkipping()
     {
         const auto box = ui::Builder(*this).Child("BtnSkipAd").Pin(ui::kTopRight, {-28, -28}).Size(150, 64);
-        auto& skip = AddButton(box, "Skip").OnClick(this, &FullScreenAd::End, false);
-        skip.navigation.mode = ui::Navigation::Mode::Explicit;
-        skip.Select();
+        AddButton(box, "Skip").OnClick(this, &FullScreenAd::End, false);
+        _keys.FindAction("Skip", true)->performed.Add(this, [this](const auto&) { End(false); });
+        _keys.Enable();
     }
 
 private:
+    void Awake() override { _keys.TakeAllInput(); }
+
     void Update() override
     {
         _elapsed += Clock::DeltaTime();
@@ -74,7 +76,6 @@ private:
         if (!_onEnd)
             return;
         object().Destroy();
-        ui::EventSystem::SetSelected(_focusBefore);
         std::exchange(_onEnd, {})(ranOut);
     }
 
@@ -82,7 +83,8 @@ private:
     float _elapsed = 0;
     std::function<void(bool)> _onEnd;
     Ref<Object> _bar;
-    Ref<Object> _focusBefore = ui::EventSystem::Selected();
+    InputActionAsset _keys{
+        R"({"actions": [{"name": "Skip", "bindings": ["<Keyboard>/escape", "<Gamepad>/buttonEast"]}]})"};
 };
 
 } // namespace

@@ -190,7 +190,7 @@ std::vector<InputBinding> InputActionAsset::bindings() const
 
 bool InputActionAsset::Accepts(const InputBinding& binding, const InputDevice& device) const
 {
-    return (!bindingMask || binding.group == *bindingMask) &&
+    return (!_exclusive || _exclusive == this) && (!bindingMask || binding.group == *bindingMask) &&
            (!devices || std::ranges::count(*devices, device.Kind()) > 0);
 }
 

@@ -97,6 +97,9 @@ public:
     auto end() { return _actions.end(); }
     std::vector<InputBinding> bindings() const;
 
+    /// For as long as it lives, this asset alone hears the controls, as another app's screen in front would.
+    void TakeAllInput() { _exclusive = this; }
+
     /// When set, only the bindings of this group count.
     std::optional<std::string> bindingMask;
     /// When set, only devices of these kinds count.
@@ -106,6 +109,8 @@ private:
     friend class InputAction;
 
     bool Accepts(const InputBinding& binding, const InputDevice& device) const;
+
+    static inline Ref<InputActionAsset> _exclusive;
 
     std::string _name;
     std::string _mapName;

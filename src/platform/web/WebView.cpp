@@ -78,7 +78,7 @@ void WebView::Follow(const std::string& link)
 
 void WebView::OnPointerClick(const PointerEvent& pointer)
 {
-    if (!_document || _secondFinger)
+    if (!_document || _pinched)
         return;
     const Rect area = object().ScreenRect();
     Follow(_document->LinkAt(Vec2{pointer.position.x - area.min.x, area.Max().y - pointer.position.y} / _laidOutScale));
@@ -87,7 +87,8 @@ void WebView::OnPointerClick(const PointerEvent& pointer)
 void WebView::OnPointerDown(const PointerEvent& pointer)
 {
     const PointerEvent* first = EventSystem::FirstPointer();
-    if (!first || first->id == pointer.id)
+    _pinched = first && first->id != pointer.id;
+    if (!_pinched)
         return;
     _secondFinger = pointer.id;
     _zoomPerPixelApart = _zoom / std::max(1.0f, (pointer.position - first->position).Length());

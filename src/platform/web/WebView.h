@@ -56,6 +56,8 @@ private:
 
     float _zoom = 1;
     std::optional<std::int64_t> _secondFinger;
+    /// A second finger has joined the press, so neither finger's lifting is a click.
+    bool _pinched = false;
     float _zoomPerPixelApart = 0;
 };
 

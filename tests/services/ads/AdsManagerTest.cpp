@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/TestApp.h"
 
 namespace zarnok {
 namespace {
@@ -115,6 +116,17 @@ TEST_F(AdsManagerTest, OnlyTheLatestBannerSetUpFinishesAndAShownBannerIsAnImpres
     EXPECT_THAT(SdkValues("attribution", "sendEvent", "name"), ElementsAre("ad_view", "sd_content_view_end"));
     Pass(11s);
     EXPECT_THAT(SdkValues("analytics", "logEvent", "parameter"), ElementsAre("", "", "ad_impression"));
+}
+
+TEST(AdPlaceholderTest, TheBackKeySkipsItAndDoesNotReachTheScreenBehind)
+{
+    StartApp("MainMenu");
+    ASSERT_TRUE(Drive("open DialogCredit\nwait 1"));
+    bool skipped = false;
+    AdsManager::instance()->rewardedVideoController()->ShowAdsRewardedVideo({}, [&] { skipped = true; });
+    ASSERT_TRUE(Drive("shot ad.png\nkey Escape\nwait 1\nexpect dialog DialogCredit"));
+    EXPECT_TRUE(skipped);
+    ASSERT_TRUE(Drive("key Escape\nexpect no dialog"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/codec/Strings.h"
+#include "platform/ui/Text.h"
 #include "services/notifications/NotificationDispatcher.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/TestApp.h"
 
 #include <cstdlib>
 
@@ -76,6 +78,19 @@ TEST_F(NotificationManagerTest, OlderSystemsNeedNoPermission)
     notifications.Init(true);
     EXPECT_TRUE(NotificationManager::PermissionGranted());
     EXPECT_THAT(SdkCalls("reminders"), IsEmpty());
+}
+
+TEST(ReplyToastTest, ItStaysForFourSecondsAfterTheLatestReply)
+{
+    StartApp();
+    const auto isShown = [] { return NotificationManager::instance()->object().GetInChildren<ui::Text>() != nullptr; };
+    NotificationManager::instance()->ShowZDToastMessage();
+    ASSERT_TRUE(Drive("expect text _ZD_MESSAGE_RECEIVED_\nshot toast.png\nwait 2.5"));
+    NotificationManager::instance()->ShowZDToastMessage();
+    RunSeconds(3.9f);
+    EXPECT_TRUE(isShown());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(isShown());
 }
 
 } // namespace
