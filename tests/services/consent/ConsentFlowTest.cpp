@@ -63,10 +63,12 @@ TEST_F(ConsentFlowTest, AnAgeCanBeTyped)
         expect dialog DialogAgeGate
         key 9
         key Backspace
-        key 1
-        key 3
-        key Return
-        expect pref KEY_USER_AGE 13)"));
+        wait 1
+        key 2
+        key 8
+        wait 1
+        key Space
+        expect pref KEY_USER_AGE 28)"));
     EXPECT_TRUE(AgeGatePolicy::IsAdsAvailable());
 }
 

@@ -54,7 +54,7 @@ TEST_F(WebviewManagerTest, APageCoversTheSceneUntilItIsClosedAndLeavesNoHistory)
     EXPECT_THAT(Text(), HasSubstr("Contact us"));
     EXPECT_GT(passes, 0);
 
-    ASSERT_TRUE(Drive("key Return\nkey Escape\nwait 1\nexpect dialog DialogCredit"));
+    ASSERT_TRUE(Drive("key Space\nkey Escape\nwait 1\nexpect dialog DialogCredit"));
     EXPECT_FALSE(web().isShow());
     EXPECT_EQ(closed, 1);
 

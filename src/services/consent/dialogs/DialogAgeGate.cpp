@@ -9,6 +9,7 @@
 #include "platform/codec/Strings.h"
 #include "platform/input/InputActions.h"
 #include "platform/scene/World.h"
+#include "platform/ui/EventSystem.h"
 #include "services/consent/AgeGatePolicy.h"
 
 namespace zarnok {
@@ -50,6 +51,9 @@ void DialogAgeGate::Awake()
     if (!IsInConsentFlow() && AccountManager::UserAge() != -1)
         ageInput->SetText(std::to_string(AccountManager::UserAge()));
     RefreshButtonStatus();
+    // Two of the digits are also the menus' submit key, which must then find nothing to press.
+    for (InputAction& key : KeyboardActions())
+        key.performed.Add(this, [](const auto&) { ui::EventSystem::SetSelected(nullptr); });
     KeyboardActions().Enable();
 }
 
@@ -69,7 +73,7 @@ void DialogAgeGate::ReadKeyboard()
             ClearValueFromInputField();
         } else {
             AddValueToInputField(key.Name().front());
-            // So that Return confirms what has been typed.
+            // So that the submit key confirms what has been typed.
             if (okButton->interactable)
                 okButton->Select();
         }
