@@ -144,6 +144,15 @@ public:
 
     // The newsletter, in services/newsletter/.
 
+    using OnSucceedSubMail = std::function<void(const std::string& result)>;
+    using OnFailedSubMail = std::function<void(const std::string& errorCode, const std::string& message)>;
+    /// Signs the address up on the customer-data platform. `successed` gets the filled sign-up template.
+    void sendSubscribe_mParticle(std::string gamename, std::string email, std::string dob, std::string country,
+                                 std::string prefferedPlatforms, std::string language, OnSucceedSubMail successed,
+                                 OnFailedSubMail failed);
+    /// Succeeds when the address, already escaped for a path, is on the mailing list.
+    void sendSubcriberMail(const std::string& mail, OnSucceedSubMail succeed, OnFailedSubMail failed);
+
 protected:
     void Awake() override;
     void Start() override;

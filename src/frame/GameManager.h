@@ -10,6 +10,10 @@
 namespace zarnok {
 
 class ChooseGameScene;
+class DialogSubscribeMultiSelect;
+class DialogSubscribeNews;
+class DialogSubscribeNews_mParticle;
+class DialogSubscribeSingleSelect;
 class MainMenuScene;
 class PlayGameScene;
 
@@ -88,6 +92,15 @@ public:
     static Dialog2Buttons* CreateRateUsDialog(Action onRateButtonClicked, Action onFeedbackButtonClicked,
                                               Action onCloseButtonClicked);
     static void CreateEnableGameCenterDialog(bool isSettingMenu = false);
+
+    // The newsletter's forms and pickers, in services/newsletter/.
+    using Text = const std::string&;
+    using SignUpAction = std::function<void(Text email, Text dob, Text country, Text platforms, Text language)>;
+    using ChoiceAction = std::function<void(Text code, Text name)>;
+    static DialogSubscribeNews* CreateSubscribeDialog(Action onSubscribeButtonClicked, Action onCloseAction = {});
+    static DialogSubscribeNews_mParticle* CreateSubscribeDialog_mParticle(SignUpAction onSubscribeButtonClicked, Action onCloseAction = {});
+    static DialogSubscribeSingleSelect* CreateDialogSubscribeSingleSelect(std::string customData, ChoiceAction onSelected, Action onCloseAction = {});
+    static DialogSubscribeMultiSelect* CreateDialogSubscribeMultiSelect(std::string customData, Action onSelected, Action onCloseAction = {});
 
     /// The loading dialog of the long operation under way, stored by whoever opened it.
     static inline Ref<DialogLoading> mLoadingDialog;

@@ -7,14 +7,13 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
-#include "platform/device/Environment.h"
+#include "platform/graphics/Screen.h"
 #include "platform/device/Settings.h"
 #include "platform/storage/Files.h"
 
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zarnok {
 namespace {
@@ -214,10 +213,8 @@ std::string GameConfigs::Fill2Digits(int number)
 
 float GameConfigs::GetScreenSize()
 {
-    const Environment& environment = Environment::Current();
     const float dotsPerInch = device::DotsPerInch();
-    return std::hypot(static_cast<float>(environment.screenWidth), static_cast<float>(environment.screenHeight)) /
-           (dotsPerInch > 0 ? dotsPerInch : 96);
+    return screen::Size().Length() / (dotsPerInch > 0 ? dotsPerInch : 96);
 }
 
 } // namespace zarnok

@@ -1,4 +1,6 @@
 #include "frame/config/GameConfigs.h"
+#include "backend/AccountManager.h"
+#include "services/consent/AgeGateSceneTest.h"
 #include "frame/device/DeviceQueries.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/Strings.h"
@@ -77,7 +79,8 @@ void TakeRegion(const std::vector<CountryEntry>& entries, std::string_view count
 
 std::string DetectCountry()
 {
-    // TODO(#5): the age gate's developer override comes first.
+    if (const AgeGateSceneTest* test = AgeGateSceneTest::instance(); test && test->forceTest)
+        return test->countrycode;
     return strings::ToLower(CountryDetectorAndroid::GetCountryCode());
 }
 
@@ -150,8 +153,7 @@ void GameConfigs::SetConsentAccepted(bool accepted)
 
 bool GameConfigs::CanPushNotify()
 {
-    // TODO(#5): never for an under-age user.
-    return ConsentAccepted();
+    return !AccountManager::IsUnderage() && ConsentAccepted();
 }
 
 GameConfigs::CONSENT_FLOW_VERSION GameConfigs::ConsentFlowVersion()

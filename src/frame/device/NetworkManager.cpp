@@ -1,6 +1,7 @@
 #include "frame/device/NetworkManager.h"
 
 #include "frame/device/ConnectionProbe.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace zarnok {
 
@@ -26,7 +27,8 @@ Routine NetworkManager::WatchReachability()
         if (IsConnect() == wasConnected)
             continue;
         wasConnected = !wasConnected;
-        // TODO(#9): tell analytics.
+        if (AnalyticsManager* analytics = AnalyticsManager::instance())
+            analytics->OnInternetConnectChanged(wasConnected);
     }
 }
 

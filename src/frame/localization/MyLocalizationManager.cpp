@@ -3,6 +3,7 @@
 #include "frame/device/DeviceQueries.h"
 #include "frame/localization/Languages.h"
 #include "frame/localization/MyCSV.h"
+#include "frame/localization/MyLocalization.h"
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
 #include "platform/storage/Prefs.h"
@@ -23,6 +24,7 @@ struct StringTable {
 
 ELanguage currentLanguage = ELanguage::NONE;
 std::size_t currentColumn = 0;
+std::vector<Ref<MyLocalization>> labels;
 
 std::string LoadResource(std::string_view path)
 {
@@ -141,6 +143,26 @@ std::string MyLocalizationManager::LanguageCode()
 std::string MyLocalizationManager::CountryCode()
 {
     return CountryDetectorAndroid::GetCountryCode();
+}
+
+void MyLocalizationManager::Register(MyLocalization& label)
+{
+    // Labels never unregister, so the list would otherwise grow with every dialog.
+    std::erase_if(labels, [](const auto& entry) { return !entry; });
+    labels.emplace_back(&label);
+}
+
+void MyLocalizationManager::Unregister(MyLocalization& label)
+{
+    std::erase_if(labels, [&](const auto& entry) { return entry.get() == &label; });
+}
+
+void MyLocalizationManager::Refresh()
+{
+    for (const Ref<MyLocalization>& label : labels) {
+        if (label && label->object().IsActiveInHierarchy())
+            label->Localize();
+    }
 }
 
 } // namespace zarnok

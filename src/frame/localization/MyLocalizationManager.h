@@ -5,6 +5,8 @@
 
 namespace zarnok {
 
+class MyLocalization;
+
 /// The main string table, "Configs/LOCALIZATION". The first use loads it and picks the system's language.
 class MyLocalizationManager {
 public:
@@ -49,6 +51,11 @@ public:
     /// Of the detected language: "en", "fr", "de", "it", "pt", "ru" or "es".
     static std::string LanguageCode();
     static std::string CountryCode();
+
+    static void Register(MyLocalization& label);
+    static void Unregister(MyLocalization& label);
+    /// Localises the registered labels that are showing again, as after `LoadLanguage`.
+    static void Refresh();
 };
 
 } // namespace zarnok

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
 
 namespace zarnok::device {
@@ -68,6 +69,14 @@ const AppInfo& App()
 const std::string& SystemLanguage()
 {
     return Environment::Current().language;
+}
+
+std::string SystemLanguageName()
+{
+    static const std::map<std::string, std::string> names{{"de", "German"},  {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
+                                                          {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}};
+    const auto found = names.find(SystemLanguage());
+    return found == names.end() ? SystemLanguage() : found->second;
 }
 
 const std::string& Country()

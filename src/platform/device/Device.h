@@ -19,6 +19,8 @@ const AppInfo& App();
 
 /// Two lower-case letters.
 const std::string& SystemLanguage();
+/// The English name of that language where it is known, such as "German", else its code.
+std::string SystemLanguageName();
 /// Two upper-case letters.
 const std::string& Country();
 std::string Model();

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 #include <cstdlib>
 #include <memory>
@@ -40,6 +41,13 @@ auto OnMainThread(T* target, Method method)
 {
     return
         [call = Bind(target, method)](auto... args) { mainthread::Post([call, args...]() mutable { call(args...); }); };
+}
+
+/// The same for a routine that awaits the SDK's answer.
+template <class T>
+auto OnMainThread(Completion<T> completion)
+{
+    return [completion](T value) { mainthread::Post([completion, value] { completion(value); }); };
 }
 
 } // namespace zarnok::sdk

@@ -1,0 +1,32 @@
+#include "services/newsletter/DialogSubscribeForm.h"
+
+#include "frame/GameManager.h"
+#include "frame/device/NetworkManager.h"
+#include "frame/scenes/SceneController.h"
+#include "frame/theme/Theme.h"
+#include "services/web_views/WebviewManager.h"
+
+namespace zarnok {
+
+void DialogSubscribeForm::OnButtonShowPrivacyPolicyClicked(const std::string& /*data*/)
+{
+    if (NetworkManager::IsConnect())
+        device::OpenUrl(WebviewManager::instance()->LinkPrivacyPolicy());
+    else
+        GameManager::CreateNoInternetDialog("", Bind(this, &DialogSubscribeForm::OnButtonShowPrivacyPolicyClicked));
+}
+
+void DialogSubscribeForm::OnCloseAllDialog()
+{
+    SceneController::CurrentGameScene()->CloseAllDialog(*this, "");
+    if (closeAction)
+        closeAction("");
+}
+
+ui::Button& DialogSubscribeForm::PrivacyPolicyLink(ui::Builder parent)
+{
+    return theme::Link(parent, "BtnPrivacyPolicy", "_SUBSCRIBE_NEWS_PRIVACY_LINK")
+        .OnClick(this, &DialogSubscribeForm::OnButtonShowPrivacyPolicyClicked, std::string());
+}
+
+} // namespace zarnok
