@@ -15,6 +15,8 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/consent/AgeGateSceneTest.h"
 #include "services/consent/AttManager.h"
+#include "services/cross_promotion/CrossPromoManager.h"
+#include "services/help_desk/ZendeskManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/web_views/WebviewManager.h"
 
@@ -53,6 +55,8 @@ void app::CreateManagers()
     Create<AttManager>("AttManager");
     Create<AgeGateSceneTest>("AgeGateSceneTest");
     Create<WebviewManager>("WebviewManager");
+    Create<CrossPromoManager>("CrossPromoManager");
+    Create<ZendeskManager>("ZendeskManager");
 }
 
 } // namespace zarnok

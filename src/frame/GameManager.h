@@ -98,9 +98,12 @@ public:
     using SignUpAction = std::function<void(Text email, Text dob, Text country, Text platforms, Text language)>;
     using ChoiceAction = std::function<void(Text code, Text name)>;
     static DialogSubscribeNews* CreateSubscribeDialog(Action onSubscribeButtonClicked, Action onCloseAction = {});
-    static DialogSubscribeNews_mParticle* CreateSubscribeDialog_mParticle(SignUpAction onSubscribeButtonClicked, Action onCloseAction = {});
-    static DialogSubscribeSingleSelect* CreateDialogSubscribeSingleSelect(std::string customData, ChoiceAction onSelected, Action onCloseAction = {});
-    static DialogSubscribeMultiSelect* CreateDialogSubscribeMultiSelect(std::string customData, Action onSelected, Action onCloseAction = {});
+    static DialogSubscribeNews_mParticle* CreateSubscribeDialog_mParticle(SignUpAction onSubscribeButtonClicked,
+                                                                          Action onCloseAction = {});
+    static DialogSubscribeSingleSelect*
+    CreateDialogSubscribeSingleSelect(std::string customData, ChoiceAction onSelected, Action onCloseAction = {});
+    static DialogSubscribeMultiSelect* CreateDialogSubscribeMultiSelect(std::string customData, Action onSelected,
+                                                                        Action onCloseAction = {});
 
     /// The loading dialog of the long operation under way, stored by whoever opened it.
     static inline Ref<DialogLoading> mLoadingDialog;

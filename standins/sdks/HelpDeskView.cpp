@@ -82,7 +82,8 @@ ui::Builder HelpDeskView::NewPage(std::string_view heading)
     title.SetText(heading);
     ui::Builder(title).Stretch(Insets::Of(theme::kButtonHeight, 0));
     if (_history.size() > 1) {
-        auto& back = theme::IconButton(bar, "BtnBack", theme::IconSprite("back"), ButtonStyle::Plain, theme::kRowHeight);
+        auto& back =
+            theme::IconButton(bar, "BtnBack", theme::IconSprite("back"), ButtonStyle::Plain, theme::kRowHeight);
         ui::Builder(back.OnClick(this, &HelpDeskView::GoBack)).Pin(ui::kLeft);
         back.Select();
     }
@@ -109,8 +110,11 @@ ui::Button& HelpDeskView::Button(ui::Builder parent, std::string name, std::stri
 void HelpDeskView::ShowMenu()
 {
     const auto menu = NewPage(Text("menu")).Child("Menu").Grow().Column(theme::kMargin, {200, 0, 200, theme::kMargin});
-    const auto entry = [&](std::string name, std::string_view key, std::string_view icon, void (HelpDeskView::*page)()) {
-        Button(menu, std::move(name), Text(key), [=, this] { Push(std::bind_front(page, this)); }, ButtonStyle::Plain, icon);
+    const auto entry = [&](std::string name, std::string_view key, std::string_view icon,
+                           void (HelpDeskView::*page)()) {
+        Button(
+            menu, std::move(name), Text(key), [=, this] { Push(std::bind_front(page, this)); }, ButtonStyle::Plain,
+            icon);
     };
     entry("BtnArticles", "articles", "help", &HelpDeskView::ShowArticles);
     entry("BtnTickets", "tickets", "chat", &HelpDeskView::ShowTickets);
@@ -191,7 +195,8 @@ void HelpDeskView::ShowTicket(const Json& ticket)
 
 void HelpDeskView::ShowRequestForm()
 {
-    const auto form = NewPage(Text("new_request")).Child("Form").Grow().Column(theme::kGap, {0, 0, 0, theme::kButtonHeight});
+    const auto form =
+        NewPage(Text("new_request")).Child("Form").Grow().Column(theme::kGap, {0, 0, 0, theme::kButtonHeight});
     theme::Label(form, "Hint").SetText(Text("describe"));
     auto& message = theme::InputField(form, "Message");
     message.placeholder->SetText(Text("message"));
@@ -205,7 +210,8 @@ void HelpDeskView::ShowRequestForm()
     send.label->SetText(Text("send"));
     send.interactable = false;
     send.OnClick(this, &HelpDeskView::SendRequest, std::ref(message), std::ref(send), std::ref(status));
-    message.onValueChanged.Add(this, [&send](const std::string& text) { send.interactable = !strings::Trim(text).empty(); });
+    message.onValueChanged.Add(this,
+                               [&send](const std::string& text) { send.interactable = !strings::Trim(text).empty(); });
 }
 
 void HelpDeskView::SendRequest(ui::InputField& message, ui::Button& send, ui::Text& status)

@@ -3,8 +3,8 @@
 #include "platform/sdk/Sdk.h"
 #include "standins/sdks/AdvertisingIdentifierStandIn.h"
 #include "standins/sdks/CustomerDataStandIn.h"
-#include "standins/sdks/HelpDeskStandIn.h"
 #include "standins/sdks/GameServicesStandIn.h"
+#include "standins/sdks/HelpDeskStandIn.h"
 #include "standins/sdks/ServiceStandIns.h"
 
 namespace zarnok::standin {

@@ -35,6 +35,9 @@
 #include "services/consent/legacy/DialogGDPRLegalPrompt.h"
 #include "services/consent/legacy/DialogGDPRMoreInfo.h"
 #include "services/consent/legacy/DialogWithdrawConsent.h"
+#include "services/help_desk/DialogCustomerSupport.h"
+#include "services/newsletter/DialogSubscribeNews.h"
+#include "services/newsletter/DialogSubscribeNews_mParticle.h"
 
 namespace zarnok::drive {
 
@@ -78,6 +81,9 @@ std::vector<DialogTemplate> AllDialogs()
         DialogTemplate::Of<DialogGDPRLegalPrompt>(),
         DialogTemplate::Of<DialogGDPRMoreInfo>(),
         DialogTemplate::Of<DialogWithdrawConsent>(),
+        DialogTemplate::Of<DialogCustomerSupport>(),
+        DialogTemplate::Of<DialogSubscribeNews>(),
+        DialogTemplate::Of<DialogSubscribeNews_mParticle>(),
         // menus
         DialogTemplate::Of<DialogSettings>(),
         DialogTemplate::Of<DialogGraphicsSettings>(),

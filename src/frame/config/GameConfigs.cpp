@@ -7,8 +7,8 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
-#include "platform/graphics/Screen.h"
 #include "platform/device/Settings.h"
+#include "platform/graphics/Screen.h"
 #include "platform/storage/Files.h"
 
 #include <utf8cpp/utf8.h>

@@ -1,9 +1,9 @@
-#include "frame/config/GameConfigs.h"
 #include "backend/AccountManager.h"
-#include "services/consent/AgeGateSceneTest.h"
+#include "frame/config/GameConfigs.h"
 #include "frame/device/DeviceQueries.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/Strings.h"
+#include "services/consent/AgeGateSceneTest.h"
 
 namespace zarnok {
 namespace {

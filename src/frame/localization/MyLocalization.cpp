@@ -29,7 +29,8 @@ void MyLocalization::Localize()
         return;
     std::string text = LookUp();
     if (typeText != TypeText::Default)
-        text = typeText == TypeText::Upper ? strings::ToUpper(strings::Trim(text)) : strings::ToLower(strings::Trim(text));
+        text =
+            typeText == TypeText::Upper ? strings::ToUpper(strings::Trim(text)) : strings::ToLower(strings::Trim(text));
     _text->SetText(text);
 }
 

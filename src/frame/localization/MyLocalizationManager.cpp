@@ -1,5 +1,6 @@
 #include "frame/localization/MyLocalizationManager.h"
 
+#include "emulator/picture/GraphicFilter.h"
 #include "frame/device/DeviceQueries.h"
 #include "frame/localization/Languages.h"
 #include "frame/localization/MyCSV.h"
@@ -93,8 +94,7 @@ std::string MyLocalizationManager::LocalizeKeys(std::string_view input, std::str
 std::string MyLocalizationManager::GetCredits()
 {
     std::string credits = LoadResource("Configs/CREDITS");
-    // TODO(#3): ask the graphics filter.
-    if (prefs::GetBool("KEY_PIXEL_PERFECT"))
+    if (GraphicFilterS::isUsePixelPerfect())
         return credits;
     return strings::ReplaceAll(credits, kPixelPerfectCredit, "");
 }

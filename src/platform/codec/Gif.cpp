@@ -12,7 +12,8 @@ namespace {
 
 using Pixel = std::array<std::uint8_t, 4>;
 
-constexpr GraphicsControlBlock kNoControl{.DisposalMode = DISPOSAL_UNSPECIFIED, .TransparentColor = NO_TRANSPARENT_COLOR};
+constexpr GraphicsControlBlock kNoControl{.DisposalMode = DISPOSAL_UNSPECIFIED,
+                                          .TransparentColor = NO_TRANSPARENT_COLOR};
 
 int ReadFromMemory(GifFileType* file, GifByteType* target, int size)
 {
@@ -48,7 +49,8 @@ public:
             if (record == TERMINATE_RECORD_TYPE && !_frames.empty())
                 return std::move(_frames);
             const std::size_t count = _frames.size() + 1;
-            if (record == IMAGE_DESC_RECORD_TYPE && (count > kMaxFrames || count * _canvas.rgba.size() > kMaxTotalBytes))
+            if (record == IMAGE_DESC_RECORD_TYPE &&
+                (count > kMaxFrames || count * _canvas.rgba.size() > kMaxTotalBytes))
                 return Error{"the GIF has too many frames"};
             if (!(record == IMAGE_DESC_RECORD_TYPE ? ReadImage() : record == EXTENSION_RECORD_TYPE && ReadExtension()))
                 break;

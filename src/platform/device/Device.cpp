@@ -73,8 +73,9 @@ const std::string& SystemLanguage()
 
 std::string SystemLanguageName()
 {
-    static const std::map<std::string, std::string> names{{"de", "German"},  {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
-                                                          {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}};
+    static const std::map<std::string, std::string> names{{"de", "German"}, {"en", "English"}, {"es", "Spanish"},
+                                                          {"fr", "French"}, {"it", "Italian"}, {"pt", "Portuguese"},
+                                                          {"ru", "Russian"}};
     const auto found = names.find(SystemLanguage());
     return found == names.end() ? SystemLanguage() : found->second;
 }

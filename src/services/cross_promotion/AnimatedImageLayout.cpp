@@ -22,7 +22,8 @@ AnimatedImage& AnimatedImage::Create(ui::Builder parent, std::string name)
 
     item._gifName = &theme::Label(ui, "Caption", theme::TextStyle::Caption);
     item._gifName->color = theme::kText;
-    ui::Builder(*item._gifName).Anchors(ui::kBottomLeft, ui::kBottomRight, {theme::kSmallGap, -kCaptionHeight, theme::kSmallGap, 0});
+    ui::Builder(*item._gifName)
+        .Anchors(ui::kBottomLeft, ui::kBottomRight, {theme::kSmallGap, -kCaptionHeight, theme::kSmallGap, 0});
     return item;
 }
 

@@ -9,7 +9,8 @@ namespace zarnok {
 void DialogCustomerSupport::OnClickHelpCenter(bool /*isConnected*/)
 {
     if (NetworkManager::IsConnect()) {
-        WebviewManager::instance()->Show(WebviewManager::LinkFAQ(), {}, Bind(this, &DialogCustomerSupport::ActionOnGUI));
+        WebviewManager::instance()->Show(WebviewManager::LinkFAQ(), {},
+                                         Bind(this, &DialogCustomerSupport::ActionOnGUI));
     } else {
         NetworkManager* network = NetworkManager::instance();
         network->onRetryCallback = Bind(this, &DialogCustomerSupport::OnClickHelpCenter);

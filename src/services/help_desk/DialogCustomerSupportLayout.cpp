@@ -18,7 +18,8 @@ void DialogCustomerSupport::BuildCreateRequestButton(ui::Builder overlay)
 {
     const float screenHeight = overlay.object().Size().y;
     const float height = 0.09f * screenHeight;
-    _btnCreateRequest = &theme::Button(overlay, "BtnCreateRequest", "_HELP_CREATE_REQUEST", theme::ButtonStyle::Primary);
+    _btnCreateRequest =
+        &theme::Button(overlay, "BtnCreateRequest", "_HELP_CREATE_REQUEST", theme::ButtonStyle::Primary);
     _btnCreateRequest->label->fontSize = std::floor(height / 3 + 13);
     ui::Builder(*_btnCreateRequest).Size(4 * height, height).Pin(ui::kTopLeft, {0, -screenHeight / 4});
 }

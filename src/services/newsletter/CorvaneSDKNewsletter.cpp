@@ -1,5 +1,4 @@
 #include "backend/CorvaneSDK.h"
-
 #include "frame/config/GameConfigs.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Settings.h"
@@ -38,7 +37,8 @@ std::string Fill(std::string_view text, const Placeholders& values)
 {
     std::string filled;
     while (!text.empty()) {
-        const auto found = std::ranges::find_if(values, [&](const auto& value) { return text.starts_with(value.first); });
+        const auto found =
+            std::ranges::find_if(values, [&](const auto& value) { return text.starts_with(value.first); });
         filled += found == values.end() ? std::string(1, text.front()) : json::Escape(found->second);
         text.remove_prefix(found == values.end() ? 1 : found->first.size());
     }

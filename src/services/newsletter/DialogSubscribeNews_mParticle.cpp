@@ -14,7 +14,8 @@ namespace {
 constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 
 // Each language and country stands under its own name, which its speakers find whatever the app's language.
-constexpr auto kListOfLanguage = "en,English\nfr,Français\nit,Italiano\nde,Deutsch\nes,Español\npt,Português\nru,Русский";
+constexpr auto kListOfLanguage =
+    "en,English\nfr,Français\nit,Italiano\nde,Deutsch\nes,Español\npt,Português\nru,Русский";
 
 std::string ListOfCountry()
 {
@@ -28,8 +29,9 @@ void DialogSubscribeNews_mParticle::Awake()
 {
     _country->SetOnClickListener(
         [this] { PickOne(*_country, _countryCodeSelected, ListOfCountry(), "_SUBSCRIBE_NEWS_SELECT_COUNTRY_TITLE"); });
-    _language->SetOnClickListener(
-        [this] { PickOne(*_language, _languageCodeSelected, kListOfLanguage, "_SUBSCRIBE_NEWS_SELECT_LANGUAGE_TITLE"); });
+    _language->SetOnClickListener([this] {
+        PickOne(*_language, _languageCodeSelected, kListOfLanguage, "_SUBSCRIBE_NEWS_SELECT_LANGUAGE_TITLE");
+    });
     _preffered->SetOnClickListener([this] { PickPlatforms(); });
 
     const auto update = [this](const auto&) { UpdateOkButton(); };
@@ -88,8 +90,8 @@ void DialogSubscribeNews_mParticle::OnButtonOkClicked()
         _email->SetError(LoadKey("_SUBSCRIBE_NEWS_EMAIL_INVALID_FORMAT"));
     const std::optional<std::string> dob = CheckDateOfBirth();
     if (isEmailValid && dob && onSubscribe)
-        onSubscribe(email, *dob, _countryCodeSelected, strings::ReplaceAll(strings::ToLower(_platformsSelected), " ", "_"),
-                    _languageCodeSelected);
+        onSubscribe(email, *dob, _countryCodeSelected,
+                    strings::ReplaceAll(strings::ToLower(_platformsSelected), " ", "_"), _languageCodeSelected);
 }
 
 /// The date as it is sent, or nothing after showing what is wrong with it.

@@ -11,10 +11,12 @@ void DialogSubscribeNews_mParticle::Build(ui::Builder ui)
 
     const auto fields = panel.Body().Child("Fields").Column();
     const auto typed = fields.Child("Typed").Row(theme::kGap);
-    _email = &SubscribeInputField::CreateTyped(typed, "Email", "_SUBSCRIBE_NEWS_EMAIL", "_SUBSCRIBE_NEWS_EMAIL_PLACEHOLDER");
+    _email =
+        &SubscribeInputField::CreateTyped(typed, "Email", "_SUBSCRIBE_NEWS_EMAIL", "_SUBSCRIBE_NEWS_EMAIL_PLACEHOLDER");
     _email->input->contentType = ui::InputField::ContentType::EmailAddress;
     _email->input->characterLimit = 254;
-    _dob = &SubscribeInputField::CreateTyped(typed, "DateOfBirth", "_SUBSCRIBE_NEWS_DATE", "_SUBSCRIBE_NEWS_DATE_PLACEHOLDER");
+    _dob = &SubscribeInputField::CreateTyped(typed, "DateOfBirth", "_SUBSCRIBE_NEWS_DATE",
+                                             "_SUBSCRIBE_NEWS_DATE_PLACEHOLDER");
     _dob->input->characterLimit = 10;
 
     const auto pickers = fields.Child("Pickers").Row(theme::kGap);

@@ -39,8 +39,8 @@ DialogSubscribeNews_mParticle* GameManager::CreateSubscribeDialog_mParticle(Sign
                 std::move(onCloseAction));
 }
 
-DialogSubscribeSingleSelect* GameManager::CreateDialogSubscribeSingleSelect(std::string customData,
-                                                                            ChoiceAction onSelected, Action onCloseAction)
+DialogSubscribeSingleSelect*
+GameManager::CreateDialogSubscribeSingleSelect(std::string customData, ChoiceAction onSelected, Action onCloseAction)
 {
     return Open(std::move(customData), &DialogSubscribeSingleSelect::onSelected, std::move(onSelected),
                 std::move(onCloseAction));

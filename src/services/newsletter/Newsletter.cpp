@@ -10,7 +10,32 @@ namespace {
 constexpr const char* kTexts[] = {"acquisition_source", "kolmar_source", "dob", "country", "language", "platforms"};
 
 /// The publisher's own promotions and its product lines; each has a flag "consent_NAME".
-constexpr const char* kConsentTopics[] = {"publisher_promotions", "zarnok", "comet_courier", "turbo_heron", "deep_lantern", "pogo_peaks", "arcade_classics", "console_classics", "handheld_classics", "fighting_games", "racing_games", "platform_games", "puzzle_games", "role_playing_games", "shooting_games", "sports_games", "strategy_games", "rhythm_games", "simulation_games", "adventure_games", "soundtracks", "merchandise", "events", "tournaments", "beta_tests", "surveys"};
+constexpr const char* kConsentTopics[] = {"publisher_promotions",
+                                          "zarnok",
+                                          "comet_courier",
+                                          "turbo_heron",
+                                          "deep_lantern",
+                                          "pogo_peaks",
+                                          "arcade_classics",
+                                          "console_classics",
+                                          "handheld_classics",
+                                          "fighting_games",
+                                          "racing_games",
+                                          "platform_games",
+                                          "puzzle_games",
+                                          "role_playing_games",
+                                          "shooting_games",
+                                          "sports_games",
+                                          "strategy_games",
+                                          "rhythm_games",
+                                          "simulation_games",
+                                          "adventure_games",
+                                          "soundtracks",
+                                          "merchandise",
+                                          "events",
+                                          "tournaments",
+                                          "beta_tests",
+                                          "surveys"};
 
 } // namespace
 
@@ -33,8 +58,8 @@ void newsletter::StartCustomerData()
 #else
     constexpr auto kEnvironment = sdk::CustomerData::Environment::Development;
 #endif
-    sdk::Get<sdk::CustomerData>().Start(settings::GetString("customerDataKey"), settings::GetString("customerDataSecret"),
-                                        kEnvironment);
+    sdk::Get<sdk::CustomerData>().Start(settings::GetString("customerDataKey"),
+                                        settings::GetString("customerDataSecret"), kEnvironment);
 }
 
 } // namespace zarnok

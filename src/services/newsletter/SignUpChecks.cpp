@@ -72,7 +72,8 @@ bool ISValidDoB(std::string_view text, chrono::year_month_day today)
 bool IsRestrictSignUp(std::string_view text, chrono::year_month_day today)
 {
     const std::optional<DateParts> date = ParseDate(text);
-    return !date || std::tie(date->year, date->month, date->day) > Ordered(today - chrono::years(RESTRICT_SUBSCRIBE_AGE));
+    return !date ||
+           std::tie(date->year, date->month, date->day) > Ordered(today - chrono::years(RESTRICT_SUBSCRIBE_AGE));
 }
 
 std::optional<std::string> ToIsoDate(std::string_view text)

@@ -41,7 +41,8 @@ SubscribeInputField& SubscribeInputField::CreatePicker(ui::Builder parent, std::
 // The line keeps its room while it is empty, so that an error does not move the form under the player's finger.
 void SubscribeInputField::AddErrorLine()
 {
-    _error = &theme::Label(ui::Builder(*this).Child("ErrorLine").Height(kLineHeight), "Error", theme::TextStyle::Caption);
+    _error =
+        &theme::Label(ui::Builder(*this).Child("ErrorLine").Height(kLineHeight), "Error", theme::TextStyle::Caption);
     _error->color = theme::kMagenta;
     _error->alignment = ui::TextAnchor::MiddleLeft;
     ui::Builder(*_error).Stretch().Hidden();

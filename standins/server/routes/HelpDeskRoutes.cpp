@@ -10,8 +10,9 @@ namespace {
 /// The option "helpDeskReplySeconds" overrides it.
 constexpr std::int64_t kReplySeconds = 20;
 
-constexpr const char* kCustomFields[] = {"zendesk_advertisingId", "zendesk_playerid", "zendesk_gdpr", "zendesk_deviceModel",
-    "zendesk_operatingSystem", "zendesk_gamename", "zendesk_gameVersion", "zendesk_typeAge"};
+constexpr const char* kCustomFields[] = {"zendesk_advertisingId", "zendesk_playerid",        "zendesk_gdpr",
+                                         "zendesk_deviceModel",   "zendesk_operatingSystem", "zendesk_gamename",
+                                         "zendesk_gameVersion",   "zendesk_typeAge"};
 
 Json Texts(const Request& request)
 {

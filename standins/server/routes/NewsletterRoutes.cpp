@@ -30,7 +30,8 @@ void AddRoutes(Server& server)
     server.Settings().emplace("customerDataKey", "eu1-" + RandomHex(32));
     server.Settings().emplace("customerDataSecret", RandomHex(64));
     server.Route("GET /CorvaneStandalone/Configuration/mParticle_subscribe_data.json", Access::Game, Template);
-    server.Route("GET /api/common/mailchimp/subscribed/{mail}", Access::Game, std::bind_front(LookUp, std::ref(server)));
+    server.Route("GET /api/common/mailchimp/subscribed/{mail}", Access::Game,
+                 std::bind_front(LookUp, std::ref(server)));
 }
 
 const RouteGroup group(AddRoutes);

@@ -11,7 +11,8 @@ constexpr auto kMetaDataFile = "settings.json";
 
 Sprite QLVPromoTexturePool::Request(const files::Path& file)
 {
-    if (const auto loaded = std::ranges::find(_entries, file, &QLVPromoRefCountedTexture::file); loaded != _entries.end()) {
+    if (const auto loaded = std::ranges::find(_entries, file, &QLVPromoRefCountedTexture::file);
+        loaded != _entries.end()) {
         ++loaded->references;
         return loaded->sprite;
     }

@@ -32,8 +32,10 @@ QLVPromoUI_FullScreenView& QLVPromoUI_FullScreenView::Create(ui::Builder parent)
 
     view._play = &theme::Button(ui, "BtnPromoPlay", {}, theme::ButtonStyle::Primary);
     view._play->onClick.Add(&view, [&view] { QLVPromo::PlayForFreeButtonClicked(view._ad); });
-    view._previous = &theme::IconButton(ui, "BtnPromoPrevious", theme::IconSprite("back")).OnClick(&view, &View::MoveTo, 0.0f);
-    view._next = &theme::IconButton(ui, "BtnPromoNext", theme::IconSprite("forward")).OnClick(&view, &View::MoveTo, 1.0f);
+    view._previous =
+        &theme::IconButton(ui, "BtnPromoPrevious", theme::IconSprite("back")).OnClick(&view, &View::MoveTo, 0.0f);
+    view._next =
+        &theme::IconButton(ui, "BtnPromoNext", theme::IconSprite("forward")).OnClick(&view, &View::MoveTo, 1.0f);
     auto& close = theme::IconButton(ui, "BtnPromoClose", theme::Shape("close"));
     close.onClick.Add(&view, QLVPromo::CloseFullScreenViewClicked);
 

@@ -1,0 +1,133 @@
+#include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/SecretStore.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace zarnok {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Runs `action` as an earlier start of the app would: in a process of its own, on the same data folder.
+void InEarlierRun(const std::function<void()>& action)
+{
+    EXPECT_EXIT((action(), std::_Exit(0)), testing::ExitedWithCode(0), "");
+}
+
+void LimitFileSize(rlim_t bytes)
+{
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST(Files, AProcessKilledWhileWritingLeavesTheOldFile)
+{
+    const fs::path file = files::DataFolder() / "new/folder/slot";
+    ASSERT_TRUE(files::Replace(file, "old"));
+
+    EXPECT_EXIT((LimitFileSize(1000), (void)files::Replace(file, std::string(5000, 'x'))),
+                testing::KilledBySignal(SIGXFSZ), "");
+
+    EXPECT_EQ(*files::Read(file), "old");
+}
+
+TEST(Files, AFullDiskIsReportedAndLeavesNoDraft)
+{
+    const fs::path file = files::DataFolder() / "slot";
+    ASSERT_TRUE(files::Replace(file, "old"));
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    LimitFileSize(1000);
+    const Status status = files::Replace(file, std::string(5000, 'x'));
+    LimitFileSize(RLIM_INFINITY);
+
+    EXPECT_FALSE(status);
+    EXPECT_EQ(*files::Read(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(files::DataFolder()), {}), 1);
+}
+
+TEST(Files, InsideRefusesPathsThatLeaveTheFolder)
+{
+    EXPECT_EQ(files::Inside("/a", "b/../c.txt"), "/a/c.txt");
+    for (const std::string_view path : {"../x", "b/../../x", "/etc/passwd", "..", ""})
+        EXPECT_EQ(files::Inside("/a", path), std::nullopt) << path;
+}
+
+TEST(Prefs, SavedValuesKeepTheirTypesAcrossRuns)
+{
+    InEarlierRun([] {
+        prefs::SetInt("count", -7);
+        prefs::SetFloat("whole", 1);
+        prefs::SetFloat("opacity", 0.35f);
+        prefs::SetString("name", "Зоя \"Z\"\n");
+        prefs::SetInt("gone", 1);
+        prefs::Save();
+        prefs::DeleteKey("gone");
+        prefs::Save();
+        prefs::SetInt("unsaved", 1);
+    });
+
+    EXPECT_EQ(prefs::GetInt("count"), -7);
+    EXPECT_EQ(prefs::GetFloat("whole"), 1);
+    EXPECT_EQ(prefs::GetFloat("opacity"), 0.35f);
+    EXPECT_EQ(prefs::GetString("name"), "Зоя \"Z\"\n");
+    EXPECT_EQ(prefs::GetInt("whole", 5), 5);
+    EXPECT_FALSE(prefs::HasKey("gone"));
+    EXPECT_FALSE(prefs::HasKey("unsaved"));
+}
+
+TEST(Prefs, ADamagedFileIsSetAsideAndDefaultsApply)
+{
+    ASSERT_TRUE(files::Replace(files::DataFolder() / "prefs.json", R"({"count": 3, "na)"));
+
+    EXPECT_EQ(prefs::GetInt("count", 9), 9);
+    prefs::SetInt("count", 1);
+    prefs::Save();
+
+    EXPECT_EQ(*files::Read(files::DataFolder() / "prefs.json.damaged"), R"({"count": 3, "na)");
+}
+
+TEST(SecretStore, KeepsTokensEncryptedAndPrivate)
+{
+    InEarlierRun([] {
+        secrets::Set("token", "open-sesame");
+        secrets::Set("old", "x");
+        secrets::Delete("old");
+    });
+
+    EXPECT_EQ(secrets::Get("token"), "open-sesame");
+    EXPECT_FALSE(secrets::Has("old"));
+    for (const auto& entry : fs::directory_iterator(files::DataFolder())) {
+        EXPECT_THAT(*files::Read(entry.path()), Not(HasSubstr("open-sesame")));
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST(SecretStore, ATamperedFileIsSetAside)
+{
+    InEarlierRun([] { secrets::Set("token", "open-sesame"); });
+    const fs::path file = files::DataFolder() / "secrets.bin";
+    std::string bytes = *files::Read(file);
+    bytes[bytes.size() - 4] ^= 1;
+    ASSERT_TRUE(files::Replace(file, bytes));
+
+    EXPECT_EQ(secrets::Get("token"), "");
+    EXPECT_TRUE(files::IsFile(files::DataFolder() / "secrets.bin.damaged"));
+}
+
+TEST(Resources, AreFoundWithoutTheirExtensionAndMissedByTheirPath)
+{
+    EXPECT_EQ(resources::Find("Configs/CREDITS")->filename(), "CREDITS.txt");
+    EXPECT_THAT(resources::LoadBytes("Configs/nothing").error().message, HasSubstr("Configs/nothing"));
+    EXPECT_FALSE(resources::Find("../assets/Configs/CREDITS"));
+}
+
+} // namespace
+} // namespace zarnok
