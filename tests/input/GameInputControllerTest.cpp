@@ -76,7 +76,7 @@ TEST_F(GameInput, TheRewindButtonAsksOnlyInSinglePlay)
     EXPECT_THAT(Reports("hold key O 3"), ElementsAre("W", ""));
     GameManager::modePlay = GameManager::PlayingMode::Single;
 
-    ASSERT_TRUE(Drive("skip 16\n press key O"));
+    ASSERT_TRUE(Drive("skip 30\n expect enabled BtnRewind\n press key O"));
     EXPECT_TRUE(Input().isLockCheckUIControl);
     ASSERT_TRUE(Drive("expect dialog Dialog2Buttons\n wait 0.4"));
     EXPECT_FALSE(Input().isLockCheckUIControl);
