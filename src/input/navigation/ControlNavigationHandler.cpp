@@ -4,6 +4,7 @@
 #include "frame/theme/Theme.h"
 #include "input/GameInputController.h"
 #include "input/touch/TouchControlManager.h"
+#include "platform/Log.h"
 #include "platform/input/Devices.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Resources.h"
@@ -76,6 +77,8 @@ bool ControlNavigationHandler::LoadBaseData()
     if (!text || text->empty())
         return false;
     _defaultIndices = json::ParseObject(*text).value_or(Json());
+    if (_defaultIndices.is_null())
+        Warn("{} is not a JSON object, so no screen gets the focus", controlnavigationfile);
     return true;
 }
 
