@@ -14,8 +14,6 @@ public:
     static Object* Selected();
     static void SetSelected(Object* object);
 
-    /// Off, `Navigate` and `Submit` do nothing.
-    static inline bool sendNavigationEvents = true;
     /// Call this every frame with the direction held, y up. It moves the focus at once and then at a repeat rate.
     static void Navigate(Vec2 heldDirection);
     /// Presses the widget that has the focus, unless something covers the screen in front of it.

@@ -140,7 +140,7 @@ void EventSystem::Navigate(Vec2 heldDirection)
     const auto direction = DirectionOf(heldDirection);
     const bool isNew = std::exchange(held, direction) != direction;
     heldByTyping &= direction.has_value();
-    if (!direction || heldByTyping || !sendNavigationEvents || (!isNew && Clock::Now() < nextRepeat))
+    if (!direction || heldByTyping || (!isNew && Clock::Now() < nextRepeat))
         return;
     nextRepeat = Clock::Now() + (isNew ? kRepeatDelay : kRepeatInterval);
     Move(*direction);
@@ -148,7 +148,7 @@ void EventSystem::Navigate(Vec2 heldDirection)
 
 void EventSystem::Submit()
 {
-    Selectable* widget = sendNavigationEvents && lastTypingFrame != Clock::Frame() ? UsableSelection() : nullptr;
+    Selectable* widget = lastTypingFrame != Clock::Frame() ? UsableSelection() : nullptr;
     if (widget && widget->IsInteractable()) {
         widget->Flash();
         widget->OnSubmit();

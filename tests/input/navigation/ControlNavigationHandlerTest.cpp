@@ -2,6 +2,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/theme/DialogPanel.h"
+#include "input/touch/TouchControlManager.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/TestApp.h"
@@ -74,6 +75,18 @@ TEST(ControlNavigation, TheFrameShowsForKeysAndPadsAndComesBackAfterATouch)
 
     dialog.items[1]->SetActive(false);
     EXPECT_TRUE(Drive("expect visible 0/FocusFrame"));
+}
+
+TEST(ControlNavigation, KeysPressTheFocusedButtonExceptWhileTheGameHasThem)
+{
+    int clicks = 0;
+    OpenButtons(1).items[0]->onClick.Add(nullptr, [&] { ++clicks; });
+    ASSERT_TRUE(Drive("expect focus 0\n key Return\n key Space\n pad select"));
+    EXPECT_EQ(clicks, 3);
+
+    TouchControlManager::SetCanShowControl(true);
+    ASSERT_TRUE(Drive("pad buttonSouth\n expect hidden FocusFrame"));
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST(ControlNavigation, AListScrollsByAsMuchAsTheFocusIsDownIt)

@@ -85,8 +85,7 @@ TEST(TouchControls, FollowTheStoredStyleOpacityAndButtonCount)
         pref KEY_CONTROLLER_OPACITY float 0.5
         pref KEY_BUTTON_LAYOUT int 6)"));
     TouchControlManager::SetControlEnabled(true);
-    ASSERT_TRUE(
-        Drive("expect visible btn_z\n expect hidden btn_c2\n touch 0 dpad by 100 0\n touch 1 btn_c/Button"));
+    ASSERT_TRUE(Drive("expect visible btn_z\n expect hidden btn_c2\n touch 0 dpad by 100 0\n touch 1 btn_c/Button"));
     EXPECT_EQ(picture("dpad", "DpadRing")->sprite.Path(), "Textures/Controllers/Joy/stickRing");
     EXPECT_GT(picture("dpad", "DpadKnod")->object().transform.position.x, 0);
     EXPECT_EQ(picture("btn_c", "Button")->sprite.Path(), "Textures/Controllers/Arcade/buttonC_Pressed");
