@@ -5,6 +5,7 @@
 #include "frame/startup/SplashScene.h"
 #include "menus/MainMenuScene.h"
 #include "menus/legacy/ChooseGameScene.h"
+#include "frame/utility/legacy/demo/Demo.h"
 #include "platform/scene/World.h"
 #include "services/consent/AgeGateScene.h"
 
@@ -18,6 +19,7 @@ void app::RegisterScenes()
     World::RegisterScene("MainMenu", BaseGameScene::CreateScene<MainMenuScene>);
     World::RegisterScene("Game", PlayGameScene::Create);
     World::RegisterScene("ChooseGame", BaseGameScene::CreateScene<ChooseGameScene>);
+    World::RegisterScene("UtilityDemo", demo::CreateStartScene);
 }
 
 } // namespace zarnok

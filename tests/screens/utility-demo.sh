@@ -1,0 +1,30 @@
+drive 2>log <<'STEPS' || fail "$(cat log)"
+  scene UtilityDemo
+  shot demo-splash.png
+  tap MainMenuScene
+  shot demo-menu.png
+  tap Timer
+  shot demo-timer.png
+  tap Back
+  tap Macro
+  shot demo-macro.png
+  tap Back
+  tap Localization
+  shot demo-localization.png
+  tap Back
+  tap Draw
+  shot demo-draw.png
+  tap Back
+  tap Pool
+  tap UseUI
+  tap UseParticle
+  shot demo-pool.png
+  tap Popup
+  shot demo-popup.png
+  tap Dialog2
+  shot demo-dialog.png
+  tap ButtonRight
+  tap Bar/WaitingPopup
+  tap Bar/ToastNotification
+  shot demo-overlays.png
+STEPS
