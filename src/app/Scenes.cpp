@@ -3,9 +3,9 @@
 #include "frame/scenes/BaseGameScene.h"
 #include "frame/startup/LogoKolmar.h"
 #include "frame/startup/SplashScene.h"
+#include "frame/utility/legacy/demo/Demo.h"
 #include "menus/MainMenuScene.h"
 #include "menus/legacy/ChooseGameScene.h"
-#include "frame/utility/legacy/demo/Demo.h"
 #include "platform/scene/World.h"
 #include "services/consent/AgeGateScene.h"
 

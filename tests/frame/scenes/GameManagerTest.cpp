@@ -41,7 +41,8 @@ TEST(GameManager, AsksForARatingByPlaceAndNumberOfStarts)
     const struct {
         int opens, shown;
         bool atMenu, atSave;
-    } cases[] = {{1, 0, false, false}, {2, 0, true, false}, {3, 0, false, true}, {4, 0, true, true}, {5, 1, false, true}};
+    } cases[] = {
+        {1, 0, false, false}, {2, 0, true, false}, {3, 0, false, true}, {4, 0, true, true}, {5, 1, false, true}};
     for (const auto& [opens, shown, atMenu, atSave] : cases) {
         prefs::SetInt("AppOpen", opens);
         prefs::SetInt("RateUsCount", shown);
@@ -52,7 +53,8 @@ TEST(GameManager, AsksForARatingByPlaceAndNumberOfStarts)
     StartApp();
     GameManager::CreateRateUsDialog(GameManager::OpenAppStore_Review, {}, {});
     EXPECT_FALSE(GameManager::ShouldShowRateUsDialog(CloudSave));
-    EXPECT_TRUE(Drive("expect hidden BtnNo\n tap BtnYes\n expect link market://details?id=com.\n expect pref HasRated 1"));
+    EXPECT_TRUE(
+        Drive("expect hidden BtnNo\n tap BtnYes\n expect link market://details?id=com.\n expect pref HasRated 1"));
 }
 
 TEST(GameManager, AConfirmationReplacesTheLastOneAndHandsItsDataOn)
@@ -61,7 +63,8 @@ TEST(GameManager, AConfirmationReplacesTheLastOneAndHandsItsDataOn)
     GameManager::CreateNoInternetDialog(Note("retry"));
     GameManager::CreateConfirmationDialog("one", "Title", "first", Note("first"));
     GameManager::CreateConfirmationDialog("two", "second", false, Note("second"));
-    ASSERT_TRUE(Drive("expect hidden Header\n tap BtnOK\n expect text _DIALOG_TITLE_NO_INTERNET\n tap BtnOK\n expect no dialog"));
+    ASSERT_TRUE(Drive(
+        "expect hidden Header\n tap BtnOK\n expect text _DIALOG_TITLE_NO_INTERNET\n tap BtnOK\n expect no dialog"));
     EXPECT_THAT(calls, ElementsAre("second:two", "retry:"));
 }
 

@@ -34,7 +34,8 @@ MyPoolManager::MyPooler::MyPooler(std::string name, EPoolType type, Object& root
 
 Object* MyPoolManager::MyPooler::Use()
 {
-    const auto free = std::ranges::find_if(mListFree, [](const Object* obj) { return obj && !obj->IsActiveInHierarchy(); });
+    const auto free =
+        std::ranges::find_if(mListFree, [](const Object* obj) { return obj && !obj->IsActiveInHierarchy(); });
     if (free == mListFree.end())
         return Create();
     Object* obj = *free;

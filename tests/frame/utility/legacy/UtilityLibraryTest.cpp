@@ -67,7 +67,8 @@ TEST(MyEventEmitter, ACallbackMayRegisterAndUnregisterOthers)
 {
     MyEventEmitter emitter;
     std::string calls;
-    const auto callback = [&](char name, std::function<void()> also = [] {}) {
+    const auto callback = [&](
+                              char name, std::function<void()> also = [] {}) {
         return std::make_shared<MyEventEmitter::Callback::element_type>([&calls, name, also](const std::any&) {
             calls += name;
             also();
@@ -129,7 +130,8 @@ TEST(MyVexoManager, APopupsActionMayShowAPopupOfTheSameKind)
     StartApp("UtilityDemo");
     ASSERT_TRUE(Drive("expect visible SplashScreenPanel"));
     const auto show = [](const char* content) {
-        auto* dialog = static_cast<MyVexoDialogWith1Button*>(MyVexoManager::Instance().ShowPopup(Ids::EPopupID::DialogWith1Button));
+        auto* dialog = static_cast<MyVexoDialogWith1Button*>(
+            MyVexoManager::Instance().ShowPopup(Ids::EPopupID::DialogWith1Button));
         dialog->SetContent(content);
         return dialog;
     };

@@ -81,7 +81,8 @@ void demo::RegisterTemplates()
     });
     RegisterPanel("TimerPanel", text);
     RegisterPanel("MacroPanel", text);
-    RegisterPanel("DrawPanel", [](DialogPanel& panel) { panel.Paragraph().SetText("Debug drawing shows nothing in this build."); });
+    RegisterPanel("DrawPanel",
+                  [](DialogPanel& panel) { panel.Paragraph().SetText("Debug drawing shows nothing in this build."); });
     RegisterPanel("LocalizationPanel", [](DialogPanel& panel) {
         auto& sample = panel.Paragraph();
         sample.SetText("_DIALOG_CONTENT_NO_INTERNET");
@@ -96,7 +97,8 @@ void demo::RegisterTemplates()
 
     RegisterPopup("DialogWithoutButtonsPopup", [](DialogPanel&) {});
     RegisterPopup("DialogWith1ButtonPopup", [](DialogPanel& panel) { AddButtons(panel.Footer(), {"Button"}); });
-    RegisterPopup("DialogWith2ButtonsPopup", [](DialogPanel& panel) { AddButtons(panel.Footer(), {"ButtonLeft", "ButtonRight"}); });
+    RegisterPopup("DialogWith2ButtonsPopup",
+                  [](DialogPanel& panel) { AddButtons(panel.Footer(), {"ButtonLeft", "ButtonRight"}); });
     RegisterPopup("CustomPopup", [](DialogPanel& panel) {
         AddButtons(panel.Body().Child("Dialogs").Row(kGap), {"Dialog0", "Dialog1", "Dialog2"});
         AddButtons(panel.Body().Child("Scenes").Row(kGap), {"Menu", "SceneWith", "SceneWithout"});

@@ -49,9 +49,13 @@ private:
 
 class MyVexoPanel : public MyVexoBase {
 public:
-    MyVexoPanel(EPanelID id, std::string templateName, bool isInitWhenLoadScene, bool isEnableTouchFX, bool isHUD = false)
-        : MyVexoBase(std::move(templateName)), ID(id), IsInitWhenLoadScene(isInitWhenLoadScene),
-          IsEnableTouchFX(isEnableTouchFX), IsHUD(isHUD)
+    MyVexoPanel(EPanelID id, std::string templateName, bool isInitWhenLoadScene, bool isEnableTouchFX,
+                bool isHUD = false)
+        : MyVexoBase(std::move(templateName)),
+          ID(id),
+          IsInitWhenLoadScene(isInitWhenLoadScene),
+          IsEnableTouchFX(isEnableTouchFX),
+          IsHUD(isHUD)
     {
     }
 

@@ -39,7 +39,8 @@ void MyVexoDialogWith1Button::SetButton(std::string_view label, std::function<vo
     MyVexoDialog::SetButton("Button", label, std::move(action));
 }
 
-MyVexoDialogWith2Buttons::MyVexoDialogWith2Buttons() : MyVexoDialog(EPopupID::DialogWith2Buttons, "DialogWith2ButtonsPopup")
+MyVexoDialogWith2Buttons::MyVexoDialogWith2Buttons()
+    : MyVexoDialog(EPopupID::DialogWith2Buttons, "DialogWith2ButtonsPopup")
 {
     SetAction("ButtonLeft", {});
     SetAction("ButtonRight", {});

@@ -14,7 +14,10 @@ public:
 
 protected:
     /// A tap runs `action`, if there is one, and then hides the popup.
-    void SetAction(std::string button, std::function<void()> action) { _actions[std::move(button)] = std::move(action); }
+    void SetAction(std::string button, std::function<void()> action)
+    {
+        _actions[std::move(button)] = std::move(action);
+    }
     void SetButton(const std::string& button, std::string_view label, std::function<void()> action);
 
 private:

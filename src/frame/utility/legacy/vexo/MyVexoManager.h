@@ -36,7 +36,11 @@ public:
     Object* CanvasOnTop() const { return mCanvasOnTop; }
 
 private:
-    void Awake() override { object().KeepAcrossScenes(); _InitScene(); }
+    void Awake() override
+    {
+        object().KeepAcrossScenes();
+        _InitScene();
+    }
     void Update() override;
 
     // The two tables, which the demo fills in.

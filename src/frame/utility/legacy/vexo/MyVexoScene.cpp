@@ -13,7 +13,8 @@ void MyVexoScene::AddPanel(std::unique_ptr<MyVexoPanel> panel)
     else if (!HUDPanel)
         HUDPanel = std::move(panel);
     else
-        Warn("[MyVexoScene] AddPanel() - failed to add {} because each scene can only have 1 HUD panel", panel->TemplateName);
+        Warn("[MyVexoScene] AddPanel() - failed to add {} because each scene can only have 1 HUD panel",
+             panel->TemplateName);
 }
 
 MyVexoPanel* MyVexoScene::FindPanel(EPanelID id) const
