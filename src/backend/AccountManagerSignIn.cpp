@@ -2,6 +2,7 @@
 #include "backend/ServicesManager.h"
 #include "backend/SignInDialogs.h"
 #include "frame/GameManager.h"
+#include "menus/MainMenuScene.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace zarnok {
@@ -65,7 +66,8 @@ void AccountManager::OnPlayerId(const std::string& playerId)
 void AccountManager::OnUserLoginConfirmedAction()
 {
     IsReadyToPromptForCloudSaveTransfer = true;
-    // TODO(#6): refresh the main menu's ads.
+    if (GameManager::mainMenuScene)
+        MainMenuScene::UpdateAds();
 }
 
 void AccountManager::OnLoginError()
