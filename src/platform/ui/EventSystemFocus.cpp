@@ -75,8 +75,9 @@ Selectable* Nearest(const Selectable& from, MoveDirection direction)
             widget->navigation.mode == Navigation::Mode::None)
             continue;
         // A list is walked to its end before the focus leaves it, and is entered only where it shows.
-        const bool leavesList = widget->object().GetInParents<ScrollView>() != ownList;
-        const Rect area = leavesList ? item.view.Area().Intersect(item.view.clip) : item.view.Area();
+        const bool isElsewhere = widget->object().GetInParents<ScrollView>() != ownList;
+        const bool leavesList = ownList && isElsewhere;
+        const Rect area = isElsewhere ? item.view.Area().Intersect(item.view.clip) : item.view.Area();
         const auto distance = area.IsEmpty() ? std::nullopt : Distance(origin, area, direction);
         if (distance && (!best || std::pair(leavesList, *distance) < bestRank)) {
             best = widget;
