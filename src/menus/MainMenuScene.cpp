@@ -5,7 +5,6 @@
 #include "frame/GameManager.h"
 #include "frame/device/NetworkManager.h"
 #include "frame/localization/MyLocalizationManager.h"
-#include "frame/scenes/SceneController.h"
 #include "input/GameInputController.h"
 #include "input/navigation/EventSystemV2.h"
 #include "menus/CanvasSafeArea.h"
@@ -20,6 +19,9 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/consent/AgeGatePolicy.h"
+#include "services/cross_promotion/CrossPromoManager.h"
+#include "services/cross_promotion/CrossPromoPane.h"
+#include "services/help_desk/ZendeskManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/web_views/WebviewManager.h"
 
@@ -123,7 +125,7 @@ void MainMenuScene::OnBecomeForeground()
 {
     MenuScene::OnBecomeForeground();
     HideNativeBanner();
-    // TODO(#5): ZendeskManager::onTriggerCSRequest(false)
+    ZendeskManager::instance()->onTriggerCSRequest(false);
 }
 
 void MainMenuScene::OnBecomeBackground()
@@ -182,7 +184,7 @@ void MainMenuScene::SetUpBanner()
         if (GetCurrentDialog())
             HideNativeBanner();
     });
-    Banner()->SetUp(true /* TODO(#5): !completedCreateGif */, _canvasSafeArea->marginRight(), {}, onShow);
+    Banner()->SetUp(!CrossPromoManager::completedCreateGif(), _canvasSafeArea->marginRight(), {}, onShow);
 }
 
 void MainMenuScene::OnOrientationChange()
@@ -206,8 +208,7 @@ void MainMenuScene::UpdateAds()
 
 Routine MainMenuScene::WaitThenSignInOmbrel()
 {
-    co_await Until([] { return SceneController::CurrentGameScene() != nullptr; });
-    // TODO(#5): wait for the carousel.
+    co_await Until([this] { return IsLoaded() && _crossPromoPane->isLoadedCrossPromo(); });
 
     ServicesManager& services = *ServicesManager::instance();
     if (!services.hasSignedInBefore) {
@@ -235,7 +236,7 @@ void MainMenuScene::signInCallback(bool success)
 
 Routine MainMenuScene::WaitThenLoadAllAds()
 {
-    co_await Until([] { return SceneController::CurrentGameScene() != nullptr; });
+    co_await Until([this] { return IsLoaded(); });
     if (GameConfigs::FirstLaunch()) {
         GameConfigs::SetFirstLaunch(false);
         AgeGatePolicy::SetIsSocialNetworksAvailable(true);
@@ -274,8 +275,8 @@ void MainMenuScene::OfferSaveTransfer()
     AccountManager& account = *AccountManager::instance();
     // The look at the save file comes last, as this runs every frame.
     const bool due = account.IsReadyToPromptForCloudSaveTransfer && AccountManager::IsAuthenticated() &&
-                     !GameConfigs::ConsentUpdated() && NetworkManager::IsConnect() &&
-                     SceneController::CurrentGameScene() && account.HasLocalSaveForReconnect();
+                     !GameConfigs::ConsentUpdated() && NetworkManager::IsConnect() && IsLoaded() &&
+                     account.HasLocalSaveForReconnect();
     if (!due)
         return;
     account.IsReadyToPromptForCloudSaveTransfer = false;

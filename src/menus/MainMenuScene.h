@@ -6,6 +6,7 @@
 namespace zarnok {
 
 class CanvasSafeArea;
+class CrossPromoPane;
 class MainMenuAnimator;
 class RegionControlsAndLeaders;
 class RegionNewsAndCredits;
@@ -53,7 +54,7 @@ private:
     static void signInCallback(bool success);
 
     static void CycleRomLanguage();
-    static void OfferSaveTransfer();
+    void OfferSaveTransfer();
     static void onClickSyncSave(const std::string& data);
     void RefreshNews();
     void OnCloseFeedbackDialog();
@@ -70,6 +71,7 @@ private:
     Ref<RegionNewsAndCredits> _regionNewsAndCredits;
     Ref<RegionSubscription> _regionSubscription;
     Ref<MainMenuAnimator> _mainMenuAnimator;
+    Ref<CrossPromoPane> _crossPromoPane;
     Ref<CanvasSafeArea> _canvasSafeArea;
 
     bool isLastSocialAvailable = false;

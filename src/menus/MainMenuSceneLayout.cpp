@@ -12,6 +12,7 @@
 #include "menus/visuals/MainMenuIntro.h"
 #include "menus/visuals/SlideShowController.h"
 #include "menus/visuals/SlideShowItem.h"
+#include "services/cross_promotion/CrossPromoPane.h"
 
 namespace zarnok {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using theme::kMargin;
 
 constexpr float kTileSize = 88;
+constexpr float kCarouselWidth = 320;
 
 /// A square button with its name beneath it.
 ui::Button& Tile(ui::Builder parent, std::string name, std::string_view icon, std::string_view key, Vec2 corner,
@@ -125,6 +127,11 @@ void MainMenuScene::Build(ui::Builder ui)
 
     auto& signUp = SignUpButton(left).OnClick(this, &MainMenuScene::OnBtnSignUpPressed);
     _regionSubscription = &left.Add<RegionSubscription>(&signUp.object());
+
+    _crossPromoPane = &CrossPromoPane::Create(right, left.object());
+    ui::Builder(*_crossPromoPane)
+        .Pin(ui::kBottomRight, {0, theme::kSmallGap})
+        .Size(kCarouselWidth, CrossPromoPane::kHeight);
 
     ConsoleLogo(controls);
     ui::Builder(theme::Label(controls, "Version", theme::TextStyle::Caption))

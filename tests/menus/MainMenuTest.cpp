@@ -13,6 +13,7 @@
 #include "tests/support/TestApp.h"
 #include "tests/support/TestServer.h"
 #include "tools/drive/Driver.h"
+
 #include <thread>
 
 namespace zarnok {
@@ -183,7 +184,8 @@ TEST_P(MainMenuShape, ANarrowScreenShrinksTheButtonsAndMovesTheLeaderboard)
     setenv("ZARNOK_SCREEN", GetParam().screen, 1);
     StartApp();
     Vec2 laidOut;
-    World::sceneLoaded.Add(nullptr, [&] { laidOut = World::Find<RegionControlsAndLeaders>()->btnRectTransform().position; });
+    World::sceneLoaded.Add(nullptr,
+                           [&] { laidOut = World::Find<RegionControlsAndLeaders>()->btnRectTransform().position; });
     ASSERT_TRUE(Drive("scene MainMenu"));
 
     const Transform& button = World::Find<RegionControlsAndLeaders>()->btnRectTransform();

@@ -50,7 +50,8 @@ TEST(Settings, SomeEntriesAreForcedWhateverTheCallerLists)
     using enum EnumCollection::SettingsType;
     BePlayer(gdpr, kAdult);
     StartApp();
-    GameManager::OpenDialog<DialogSettings>()->Preconfigure(nullptr, {}, "", std::vector{Music, Invite, CloudSave, DeleteAllData});
+    GameManager::OpenDialog<DialogSettings>()->Preconfigure(nullptr, {}, "",
+                                                            std::vector{Music, Invite, CloudSave, DeleteAllData});
     EXPECT_THAT(ShownEntries(), ElementsAre("BtnGooglePlus", "BtnSound", "BtnGraphicSettings", "BtnControlSettings",
                                             "BtnHelpCenter", "BtnInterestBasedAds", "Close"));
 }

@@ -16,6 +16,8 @@ drive <<'STEPS'
   shot settings-game-version.png
   open DialogSendMessage
   shot legacy-send-message.png
+  open DialogSubmenu
+  shot legacy-submenu.png
   scene ChooseGame
   shot legacy-choose-game.png
   scene Splash

@@ -19,6 +19,7 @@
 #include "input/legacy/DialogControllerButtonSelection.h"
 #include "input/legacy/SettingsWindow.h"
 #include "menus/legacy/DialogSendMessage.h"
+#include "menus/legacy/DialogSubmenu.h"
 #include "menus/settings/DialogGraphicsSettings.h"
 #include "menus/settings/DialogInformation.h"
 #include "menus/settings/DialogSelectGameVersion.h"
@@ -90,6 +91,7 @@ std::vector<DialogTemplate> AllDialogs()
         DialogTemplate::Of<DialogInformation>(),
         DialogTemplate::Of<DialogSelectGameVersion>(),
         DialogTemplate::Of<DialogSendMessage>(),
+        DialogTemplate::Of<DialogSubmenu>(),
     };
 }
 

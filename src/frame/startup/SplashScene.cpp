@@ -4,6 +4,7 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/scenes/SceneController.h"
 #include "services/consent/AttManager.h"
+#include "services/cross_promotion/CrossPromoManager.h"
 #include "services/web_views/WebviewManager.h"
 
 namespace zarnok {
@@ -43,7 +44,7 @@ void SplashScene::Start()
 Routine SplashScene::WaitForCrossPromoIE()
 {
     const double deadline = Clock::Now() + kCrossPromoTimeout;
-    co_await Until([deadline] { return true /* TODO(#5): completedCreateGif */ || Clock::Now() >= deadline; });
+    co_await Until([deadline] { return CrossPromoManager::completedCreateGif() || Clock::Now() >= deadline; });
     CountStep();
 }
 

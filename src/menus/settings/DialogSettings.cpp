@@ -23,6 +23,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/consent/dialogs/DialogAgeGate.h"
+#include "services/help_desk/ZendeskManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/web_views/WebviewManager.h"
 
@@ -184,7 +185,7 @@ void DialogSettings::OnClickInformation()
 void DialogSettings::OnClickHelpCenter()
 {
     if (IsOnlineElseOfferRetry(Bind(this, &DialogSettings::OnClickHelpCenter)))
-        return; // TODO(#7): help centre
+        ZendeskManager::instance()->OpenHelpCenter(HelpCenterWindow::none);
 }
 
 void DialogSettings::OnClickKolmarShopButton()

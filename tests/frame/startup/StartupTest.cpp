@@ -42,8 +42,12 @@ TEST(Splash, AnythingUnsettledLeadsToTheAgeGate)
     device::SetReachable(false);
     StartApp();
     const std::pair<const char*, int> unsettled[] = {
-        {"KEY_USER_AGE", -1},          {"KEY_CONSENT_ACCEPTED", 0}, {"KEY_CONSENT_FLOW_VERSION", 1},
-        {"KEY_CONSENT_FORCE_UPDATE", 1}, {"KEY_CONSENT_UPDATED", 1},  {"KEY_LEGAL_REFERENCE_UPDATED", 1},
+        {"KEY_USER_AGE", -1},
+        {"KEY_CONSENT_ACCEPTED", 0},
+        {"KEY_CONSENT_FLOW_VERSION", 1},
+        {"KEY_CONSENT_FORCE_UPDATE", 1},
+        {"KEY_CONSENT_UPDATED", 1},
+        {"KEY_LEGAL_REFERENCE_UPDATED", 1},
     };
     for (const auto& [key, value] : unsettled) {
         SCOPED_TRACE(key);
