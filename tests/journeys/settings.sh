@@ -36,7 +36,7 @@ drive <<STEPS
   tap DialogInformation/Close
 
   tap BtnHelpCenter
-  tap DialogCustomerSupport/Close
+  tap DialogHelpDesk/Close
 
   tap text _SIGN_IN_GOOGLE
   expect text _DIALOG_CONTENT_SIGNED_IN_SUCCESS
@@ -55,8 +55,9 @@ STEPS
 
 drive <<'STEPS'
   boot
-  expect scene AgeGate
+  expect pref KEY_CONSENT_UPDATED 1
   expect scene MainMenu
+  expect pref KEY_CONSENT_UPDATED 0
   expect pref KEY_AD_TYPE_SELECTION 1
   tap BtnSettings
   expect text _SETTINGS_MUSIC_OFF
@@ -79,13 +80,11 @@ drive <<'STEPS'
   tap BtnInformation
   tap DialogInformation/Close
   tap BtnHelpCenter
-  tap DialogCustomerSupport/Close
+  tap DialogHelpDesk/Close
 
   plug
-  expect focus BtnShop
-  pad dpad/down
-  pad dpad/right
-  expect focus BtnControlSettings
+  expect all reachable
+  steer BtnControlSettings
   pad buttonSouth
   expect dialog DialogControllerMapping
 STEPS

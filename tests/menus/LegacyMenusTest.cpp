@@ -64,7 +64,7 @@ TEST(Submenu, LeadsToThePagesTheHelpDeskAndTheAdChoice)
         tap text _DIALOG_BUTTON_TRY_AGAIN
         tap BtnPageClose
         tap BtnHelpCenter
-        expect dialog DialogCustomerSupport
+        expect dialog DialogHelpDesk
         tap Close
         tap BtnInterestBaseAds
         tap TgAds

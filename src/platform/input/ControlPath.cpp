@@ -27,6 +27,7 @@ constexpr NamedControl kButtons[] = {
     {Keyboard, "enter", SDL_SCANCODE_RETURN},
     {Keyboard, "space", SDL_SCANCODE_SPACE},
     {Keyboard, "backspace", SDL_SCANCODE_BACKSPACE},
+    {Keyboard, "tab", SDL_SCANCODE_TAB},
     {Keyboard, "escape", SDL_SCANCODE_ESCAPE},
     {Keyboard, "{Cancel}", SDL_SCANCODE_ESCAPE},
     {Keyboard, "{Cancel}", SDL_SCANCODE_AC_BACK},

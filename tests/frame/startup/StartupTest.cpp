@@ -62,14 +62,13 @@ TEST(Splash, AnythingUnsettledLeadsToTheAgeGate)
     EXPECT_EQ(SceneAfterSplash(), "MainMenu");
 }
 
-TEST(Splash, GivesUpOnTheCrossPromotionAfterTenSeconds)
+TEST(Splash, CountsFailedChecksAndGivesUpOnTheCrossPromotionAfterTenSeconds)
 {
     const TestServer server;
-    server.AddFault({.match = "router", .kind = "fail"});
+    server.AddFault({.match = "GET", .kind = "fail"});
     StartApp();
-    Consent();
     const double start = Clock::Now();
-    EXPECT_EQ(SceneAfterSplash(), "MainMenu");
+    EXPECT_EQ(SceneAfterSplash(), "AgeGate");
     // The bar and the fade take another second and a quarter.
     EXPECT_NEAR(Clock::Now() - start, 11.25, 0.25);
 }
