@@ -3,10 +3,10 @@ drive <<'STEPS'
   play with-hints
   skip 1.5
   shot play-hint-pause.png 0
-  tap BtnOverlay
+  tap at 0.5 0.9
   skip 1.5
   shot play-hint-rewind.png 0
-  tap BtnOverlay
+  tap at 0.5 0.9
   fight
   skip 10
   shot play.png 0
@@ -14,10 +14,10 @@ drive <<'STEPS'
   tap BtnPause
   skip 1.5
   shot pause-hint-options.png 0
-  tap BtnOverlay
+  tap at 0.5 0.9
   skip 1.5
   shot pause-hint-rewards.png 0
-  tap BtnOverlay
+  tap at 0.5 0.9
   skip 1
   shot pause.png 0
   tap BtnMainMenu
