@@ -40,7 +40,7 @@ void CooldownPie::Draw(Painter& painter, const ui::View& view)
 void DialogRewind::Build(ui::Builder ui)
 {
     ui.Size(kCornerButtonSize, kCornerButtonSize);
-    rewindButton = &CornerButton(ui, "BtnRewind", "rewind").OnClick(this, &DialogRewind::OnRewindButtonClicked);
+    _rewindButton = &CornerButton(ui, "BtnRewind", "rewind").OnClick(this, &DialogRewind::OnRewindButtonClicked);
     _pie = &ui.Child("Cooldown").Size(2 * kCircleRadius, 2 * kCircleRadius).Add<CooldownPie>();
     _pie->color = theme::kCyan.WithAlpha(0.3f);
 }
@@ -58,7 +58,7 @@ void DialogRewind::Update()
         _timeCooldown -= Clock::DeltaTime();
     MakeCircle(static_cast<int>(_timeCooldown / kCooldownSeconds * 360));
     // While it cools down a tap goes through it, so that tapping it also ends the hint that points at it.
-    rewindButton->interactable = rewindButton->raycastTarget = CanRewind();
+    _rewindButton->interactable = _rewindButton->raycastTarget = CanRewind();
 }
 
 void DialogRewind::MakeCircle(int num)

@@ -24,11 +24,9 @@ public:
     /// Ignored while cooling down or already asking.
     void OnRewindButtonClicked();
     void SetCooldownCircleVisibility(bool isVisible) { _pie->SetEnabled(isVisible); }
-    void SetRewindButtonVisibility(bool isVisible) { rewindButton->SetEnabled(isVisible); }
+    void SetRewindButtonVisibility(bool isVisible) { _rewindButton->SetEnabled(isVisible); }
     /// Shows `num` - 1 degrees of the pie, or none below 3.
     void MakeCircle(int num);
-
-    Ref<ui::Button> rewindButton;
 
 private:
     void OnEnable() override;
@@ -39,6 +37,7 @@ private:
     void OnRewindNo();
 
     Ref<CorvaneManager> _corvaneManager;
+    Ref<ui::Button> _rewindButton;
     Ref<CooldownPie> _pie;
     Ref<Dialog2Buttons> _confirmDialog;
     float _timeCooldown = 0;

@@ -104,17 +104,15 @@ Routine PlayGameScene::ReportFailure()
                          : failure == Rom   ? "_PLAY_FAILED_ROM"
                                             : "_PLAY_FAILED_SAVE";
     // In single play there is nobody to take leave of, and this just goes to the main menu.
-    const Action leave = Bind(this, &PlayGameScene::OnQuitMultiplayer);
-    if (auto* dialog = GameManager::CreateConfirmationDialog({}, LoadKey("_PLAY_FAILED_TITLE"), LoadKey(reason), leave))
-        dialog->closeAction = leave;
+    GameManager::CreateConfirmationDialog({}, LoadKey("_PLAY_FAILED_TITLE"), LoadKey(reason),
+                                          Bind(this, &PlayGameScene::OnQuitMultiplayer));
 }
 
 void PlayGameScene::StartTutorial()
 {
     const auto pause = Bind(this, &PlayGameScene::PauseForTutorial);
     const auto showRewind = Guard([this, pause] {
-        TutorialFlow::instance()->PlayAction(_dialogRewind->rewindButton->object(),
-                                             LoadKey("_TUTORIAL_STATE_REWINDBUTTON"), pause,
+        TutorialFlow::instance()->PlayAction(_dialogRewind->object(), LoadKey("_TUTORIAL_STATE_REWINDBUTTON"), pause,
                                              Bind(this, &PlayGameScene::CompleteTutorial));
     });
     TutorialFlow::instance()->PlayAction(_btnPause->object(), LoadKey("_TUTORIAL_STATE_PAUSEBUTTON"), pause,

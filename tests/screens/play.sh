@@ -49,7 +49,8 @@ drive <<'STEPS'
   shot rewind-question.png 0
 STEPS
 
-ZARNOK_EMULATOR_LIB=missing.so drive <<'STEPS'
+echo "no library" >broken.so
+ZARNOK_EMULATOR_LIB=broken.so drive <<'STEPS'
   play
   shot play-failed.png
 STEPS

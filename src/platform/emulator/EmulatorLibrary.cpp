@@ -1,9 +1,9 @@
 #include "platform/emulator/EmulatorLibrary.h"
 
+#include "platform/device/Environment.h"
+
 #include <dlfcn.h>
 #include <fmt/format.h>
-
-#include <cstdlib>
 
 namespace zarnok::ombrix {
 namespace {
@@ -46,7 +46,7 @@ private:
 
 std::filesystem::path LibraryPath()
 {
-    if (const char* path = std::getenv("ZARNOK_EMULATOR_LIB"); path && *path)
+    if (const auto& path = Environment::Current().emulatorLibrary; !path.empty())
         return path;
     std::error_code ignored;
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "libombrixDX.so";

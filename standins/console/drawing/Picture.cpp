@@ -106,19 +106,20 @@ void DrawFight(Canvas& canvas, const Machine& machine, int camera)
 
 void DrawBanner(Canvas& canvas, std::string_view headline, std::string_view line, Colour colour)
 {
-    canvas.Box(0, 44, Canvas::kWidth, 42, kInk, 200);
-    canvas.Box(0, 44, Canvas::kWidth, 1, colour);
-    canvas.Box(0, 85, Canvas::kWidth, 1, colour);
-    DrawCentredText(canvas, kCentre, 52, headline, colour, 2);
-    DrawCentredText(canvas, kCentre, 72, line, kWhite);
+    canvas.Box(0, 34, Canvas::kWidth, 42, kInk, 200);
+    canvas.Box(0, 34, Canvas::kWidth, 1, colour);
+    canvas.Box(0, 75, Canvas::kWidth, 1, colour);
+    DrawCentredText(canvas, kCentre, 42, headline, colour, 2);
+    DrawCentredText(canvas, kCentre, 62, line, kWhite);
 }
 
 void DrawTitle(Canvas& canvas, const Machine& machine, const Stage& stage, int bestPoints)
 {
     DrawStreet(canvas, stage, static_cast<int>(machine.Frame() / 2 % 30000), machine.Frame());
     canvas.Box(0, 0, Canvas::kWidth, Canvas::kVisibleHeight, kInk, 160);
-    DrawCentredText(canvas, kCentre + 5, 27, "ZARNOK 2", kMagenta, 5);
-    DrawCentredText(canvas, kCentre, 22, "ZARNOK 2", kCyan, 5);
+    canvas.Box(0, 62, Canvas::kWidth, 27, kInk, 170);
+    DrawCentredText(canvas, kCentre + 5, 22, "ZARNOK 2", kMagenta, 5);
+    DrawCentredText(canvas, kCentre, 17, "ZARNOK 2", kCyan, 5);
     DrawCentredText(canvas, kCentre, 66, Numbered("BEST ", bestPoints, 6), kGold);
 
     for (int character = 0; character < kCharacters; ++character) {
@@ -143,8 +144,8 @@ void DrawTitle(Canvas& canvas, const Machine& machine, const Stage& stage, int b
         DrawCentredText(canvas, x, 179, TraitsOf(fighter.kind).name, nameColour);
     }
     if (Blink(machine))
-        DrawCentredText(canvas, kCentre, 196, "< PRESS START >", kGold);
-    DrawCentredText(canvas, kCentre, 210, "A SPECIAL   B ATTACK   C JUMP", kDim);
+        DrawCentredText(canvas, kCentre, 194, "< PRESS START >", kGold);
+    DrawCentredText(canvas, kCentre, 78, "A SPECIAL   B ATTACK   C JUMP", kDim);
 }
 
 } // namespace

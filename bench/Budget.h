@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string_view>
+
+/// A budget is a Google Benchmark that ends by calling `Judge`. Each runs in a process of its own, with a temporary
+/// data folder. To add one, put a file beside this one and name it in CMakeLists.txt.
+namespace zarnok::bench {
+
+struct Verdict {
+    std::string_view unit;
+    double measured;
+    /// What the same work costs without our code, or at best.
+    double floor;
+    /// The most that `measured` may be.
+    double budget;
+};
+
+void Judge(benchmark::State& state, const Verdict& verdict);
+
+/// The processor time that this thread spends on `work`, in microseconds. Unlike the time on the wall, it hardly
+/// depends on what else the machine is doing. Measure the floor in the same loop, so that both meet the same caches.
+double CpuMicroseconds(const std::function<void()>& work);
+
+/// How often any thread has called `operator new`. The C libraries call `malloc` and are not counted.
+long Allocations();
+
+/// Starts the real app, if it is not running yet, and runs steps of docs/testing.md. A failed step ends the process.
+void Drive(std::initializer_list<std::string_view> steps);
+
+} // namespace zarnok::bench

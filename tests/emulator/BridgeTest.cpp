@@ -1,0 +1,80 @@
+#include "emulator/bridge/DelegateHandler.h"
+#include "emulator/bridge/KolmarOmbrel.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Resources.h"
+#include "standins/console/game/Memory.h"
+#include "tests/support/Frames.h"
+
+#include <gmock/gmock.h>
+
+namespace zarnok {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(KolmarOmbrelTest, LoadsOnlyAWholeState)
+{
+    const auto library = *ombrix::OpenEmulator();
+    KolmarOmbrel emulator(library);
+    emulator.Init();
+    ASSERT_TRUE(emulator.StartGame(*resources::LoadBytes("ROMs/R_EN")));
+    const auto state = *emulator.GetGameState(), packed = *emulator.GetGameState(true);
+    EXPECT_EQ(state.size(), 140620U);
+    EXPECT_LT(packed.size(), state.size());
+
+    // Sound LZ4, and all that the console looks at, but one byte short.
+    Emulator::State shortPack(state.size());
+    shortPack.resize(library.LZ4Compress(state.data(), shortPack.data(), 140619, 140620));
+    emulator.UpdateInMicro(0);
+    EXPECT_FALSE(emulator.SetGameState(shortPack, true));
+    EXPECT_FALSE(emulator.SetGameState(std::span(packed).first(packed.size() / 2), true));
+    EXPECT_FALSE(emulator.SetGameState({}, true));
+    EXPECT_FALSE(emulator.SetGameState(packed));
+    EXPECT_EQ(emulator.GetValueAt(console::address::kFrame, false, false), 1);
+
+    EXPECT_TRUE(emulator.SetGameState(packed, true));
+    EXPECT_TRUE(emulator.GetGameState() == state);
+    emulator.Destroyed();
+}
+
+TEST(KolmarOmbrelTest, GivesNoStateWhenPackingFails)
+{
+    auto library = *ombrix::OpenEmulator();
+    library.LZ4Compress = [](const ombrix::Byte*, ombrix::Byte*, int, int) { return 0; };
+    EXPECT_FALSE(KolmarOmbrel(library).GetGameState(true));
+}
+
+std::vector<std::string> heard;
+constexpr auto Raise = DelegateHandler::InputStringDelegateInManagedCode;
+
+void Hear(const char* text)
+{
+    heard.emplace_back(text);
+    if (heard.back() == "first")
+        Raise(Hear, "raised by a callback");
+}
+
+TEST(DelegateHandlerTest, RunsCallbacksOfOtherThreadsInOrderInTheNextFrame)
+{
+    World::CreateRoot("Handler").Add<DelegateHandler>();
+    std::thread([] {
+        for (const std::string text : {"first", "second"})
+            Raise(Hear, text.c_str());
+    }).join();
+    EXPECT_THAT(heard, ElementsAre());
+    RunFrames(1);
+    EXPECT_THAT(heard, ElementsAre("first", "second", "raised by a callback"));
+}
+
+TEST(DelegateHandlerTest, ACallbackOfAnEndedGameNeverReachesTheNext)
+{
+    World::CreateRoot("Handler").Add<DelegateHandler>().object().Destroy();
+    RunFrames(1);
+    Raise(Hear, "late");
+    World::CreateRoot("Handler").Add<DelegateHandler>();
+    RunFrames(1);
+    EXPECT_THAT(heard, ElementsAre());
+}
+
+} // namespace
+} // namespace zarnok

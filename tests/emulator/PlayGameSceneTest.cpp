@@ -1,0 +1,155 @@
+#include "emulator/PlayGameScene.h"
+
+#include "emulator/DialogPause.h"
+#include "emulator/DialogRewind.h"
+#include "frame/GameManager.h"
+#include "menus/tutorial/TutorialFlow.h"
+#include "multiplayer/MultiplayerManager.h"
+#include "platform/scene/World.h"
+#include "saves/GameSave.h"
+#include "tests/support/TestApp.h"
+
+namespace zarnok {
+namespace {
+
+class PlayGameSceneTest : public testing::Test {
+protected:
+    void SetUp() override { StartApp(); }
+};
+
+TEST_F(PlayGameSceneTest, PausingDuringTheHintsEndsThemWithoutAMenu)
+{
+    EXPECT_TRUE(Drive(R"(
+        play with-hints
+        background
+        foreground
+        expect text _TUTORIAL_STATE_PAUSEBUTTON
+        tap BtnPause
+        expect game playing
+        expect no dialog
+        expect no text _TUTORIAL_STATE_PAUSEBUTTON
+        expect pref IsCompletedTutorialPlayGameScene 1
+        fight)"));
+}
+
+TEST_F(PlayGameSceneTest, TheMenusHintsEndHoweverThePlayerMovesOn)
+{
+    const auto ways = {
+        "skip 1.1\n tap at 0.5 0.9\n expect text _TUTORIAL_STATE_REWARDSBUTTON\n skip 1.1\n"
+        "key Return\n expect focus BtnResume\n key Return",
+        "key Escape",
+        "tap BtnSettings\n expect dialog DialogSettings\n key Escape\n tap BtnResume",
+    };
+    ASSERT_TRUE(Drive("play"));
+    for (const char* way : ways) {
+        ASSERT_TRUE(Drive(R"(
+            pref IsCompletedTutorialDialogPause int 0
+            tap BtnPause
+            expect text _TUTORIAL_STATE_OPTIONBUTTON)"));
+        ASSERT_TRUE(Drive(way));
+        ASSERT_TRUE(Drive(R"(
+            expect game playing
+            expect hidden BtnOverlay
+            expect pref IsCompletedTutorialDialogPause 1)"));
+    }
+}
+
+TEST_F(PlayGameSceneTest, ASecondHintReplacesTheFirst)
+{
+    ASSERT_TRUE(Drive("play"));
+    std::string done;
+    Object& first = *GameManager::playGameScene->object().FindChild("BtnPause");
+    Object& second = World::Find<DialogRewind>()->object();
+    TutorialFlow::instance()->PlayAction(first, "first", {}, [&] { done += "first"; });
+    ASSERT_TRUE(Drive("skip 0.8"));
+    TutorialFlow::instance()->PlayAction(second, "second", {}, [&] { done += "second"; });
+    ASSERT_TRUE(Drive("skip 0.4\n tap at 0.5 0.9\n expect text second\n expect hidden BtnPause/Highlight"));
+    EXPECT_FALSE(first.Get<ui::Canvas>());
+    ASSERT_TRUE(Drive("skip 1\n tap at 0.5 0.9\n expect hidden Highlight"));
+    EXPECT_EQ(done, "second");
+}
+
+TEST_F(PlayGameSceneTest, PausingDuringARewindDoesNotCostTheControls)
+{
+    ASSERT_TRUE(Drive("play\n expect memory frame above 90\n skip 31"));
+    auto& rewind = *World::Find<DialogRewind>();
+    rewind.OnRewindButtonClicked();
+    rewind.OnRewindButtonClicked();
+    ASSERT_TRUE(Drive("tap BtnYes\n expect game rewinding\n skip 0.15"));
+    GameManager::playGameScene->OnPauseButtonClicked();
+    EXPECT_TRUE(Drive("expect game playing\n expect no dialog\n fight"));
+}
+
+TEST_F(PlayGameSceneTest, TheExitPromptLeavesOnlyOnceTheGameIsSaved)
+{
+    const auto save = R"(
+        tap BtnMainMenu
+        tap BtnYes
+        tap Slot1
+        tap BtnYes)";
+    const auto slot = GameSave::Instance().GetSlotPath(GameSave::kOfflineSlot);
+    ASSERT_TRUE(Drive("network off\n play\n tap BtnPause"));
+    ASSERT_TRUE(files::CreateFolder(slot / "in the way"));
+    ASSERT_TRUE(Drive(save));
+    ASSERT_TRUE(Drive(R"(
+        expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
+        tap BtnOK
+        expect dialog DialogPause
+        expect game paused)"));
+
+    ASSERT_TRUE(files::Delete(slot));
+    ASSERT_TRUE(Drive(save));
+    EXPECT_TRUE(Drive("expect scene MainMenu"));
+    EXPECT_TRUE(files::IsFile(slot));
+}
+
+TEST_F(PlayGameSceneTest, AChildIsOfferedResumeInPlaceOfSaving)
+{
+    EXPECT_TRUE(Drive(R"(
+        pref KEY_USER_AGE int 8
+        play
+        tap BtnPause
+        expect enabled BtnSave
+        tap BtnMainMenu
+        tap Dialog2Buttons/Close
+        expect dialog DialogPause
+        tap BtnMainMenu
+        expect text _DIALOG_CONTENT_EXIT_GAME
+        tap BtnYes
+        expect game playing
+        expect no dialog)"));
+}
+
+TEST_F(PlayGameSceneTest, TwoPlayersGetNeitherHintsNorRewindNorTheFullMenu)
+{
+    GameManager::modePlay = GameManager::PlayingMode::Multiplayer_Local;
+    EXPECT_TRUE(Drive(R"(
+        scene Game
+        expect game playing
+        expect hidden BtnRewind
+        skip 4
+        expect memory difficulty 4
+        tap BtnPause
+        expect enabled BtnResume
+        expect hidden BtnOverlay
+        expect hidden BtnSave
+        expect hidden BtnSettings
+        expect hidden BtnRewards
+        tap BtnMainMenu
+        tap text _DIALOG_BUTTON_QUIT
+        expect scene MainMenu)"));
+}
+
+TEST_F(PlayGameSceneTest, TheOnlineCountdownStopsAtOneSecond)
+{
+    GameManager::modePlay = GameManager::PlayingMode::Multiplayer_Online;
+    World::CreateRoot("OnlineClient").Add<MultiplayerManager>().wattingSeconds = 20;
+    ASSERT_TRUE(Drive("open DialogPause\n wait 5.5"));
+    const auto& label = *World::Find<DialogPause>()->object().GetAllInChildren<ui::Text>()[1];
+    EXPECT_THAT(label.GetText(), testing::EndsWith("(-15s)</color>"));
+    ASSERT_TRUE(Drive("wait 30"));
+    EXPECT_THAT(label.GetText(), testing::EndsWith("(-1s)</color>"));
+}
+
+} // namespace
+} // namespace zarnok
