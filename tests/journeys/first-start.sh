@@ -33,3 +33,11 @@ as_player US 9 0
 as_player US 15 1 $'tap TgAds\ntap TgData\ntap BtnNext\ntap BtnYes'
 as_player US 34 1
 for player in "${players[@]}"; do wait "$player"; done
+
+# The road ends in the game.
+ZARNOK_DATA_DIR=$work/US-34 drive <<'STEPS'
+  boot
+  tap BtnStart
+  tap BtnSingle
+  expect scene Game
+STEPS

@@ -159,11 +159,11 @@ void AnalyticsManager::Update()
         return;
     const Time now = MyTime::CurrentUnixTime();
     UpdateSession(now);
-    if (_flushTargetTime && *_flushTargetTime < now)
+    if (mFlushTargetTime && *mFlushTargetTime < now)
         FlushFirebaseEvents();
-    if (!_pendingAttributionEvents.empty()) {
-        SendToAppsFlyer(std::move(_pendingAttributionEvents.front()));
-        _pendingAttributionEvents.pop_front();
+    if (!_listPendingEvents.empty()) {
+        SendToAppsFlyer(std::move(_listPendingEvents.front()));
+        _listPendingEvents.pop_front();
     }
 }
 
@@ -180,9 +180,9 @@ void AnalyticsManager::SessionStart(Time forceStartTime)
 {
     const Time now = MyTime::CurrentUnixTime();
     const Time start = forceStartTime > 0 ? forceStartTime : now;
-    _sessionTargetNewTime.reset();
-    _sessionTargetMinTime = now + SESSION_MIN_DURATION;
-    _sessionTargetEndTime = now + SESSION_TIMEOUT_DURATION;
+    mSessionTargetNewTime.reset();
+    mSessionTargetMinTime = now + SESSION_MIN_DURATION;
+    mSessionTargetEndTime = now + SESSION_TIMEOUT_DURATION;
     prefs::SetString(kSessionIdKey, fmt::format("ses{}_{}", CacheCountAppOpen(), start));
     StoreTime(kSessionStartKey, start);
     StoreTime(kSessionEndKey, now + SESSION_TIMEOUT_DURATION);
@@ -201,24 +201,24 @@ void AnalyticsManager::SessionEnd(Time forceEndTime)
     SendToBoth({"session_length", {SessionId(), WholeSeconds(end - start)}});
     StoreTime(kSessionStartKey, 0);
     StoreTime(kSessionEndKey, 0);
-    _sessionTargetMinTime.reset();
-    _sessionTargetEndTime.reset();
-    _sessionTargetNewTime = now + kSessionGap;
+    mSessionTargetMinTime.reset();
+    mSessionTargetEndTime.reset();
+    mSessionTargetNewTime = now + kSessionGap;
     SendToAppsFlyer({"saves_used", {SessionId(), {"num_save", std::to_string(prefs::GetInt(kSessionSaveKey))}}});
     prefs::SetInt(kSessionSaveKey, 0);
 }
 
 void AnalyticsManager::UpdateSession(Time now)
 {
-    if (_sessionTargetMinTime) {
-        if (*_sessionTargetMinTime < now)
-            _sessionTargetMinTime.reset();
-    } else if (_sessionTargetEndTime) {
+    if (mSessionTargetMinTime) {
+        if (*mSessionTargetMinTime < now)
+            mSessionTargetMinTime.reset();
+    } else if (mSessionTargetEndTime) {
         if (ui::EventSystem::WasPointerPressedThisFrame())
             OnPlayerAction();
-        if (*_sessionTargetEndTime < now)
+        if (*mSessionTargetEndTime < now)
             SessionEnd();
-    } else if (_sessionTargetNewTime && *_sessionTargetNewTime < now) {
+    } else if (mSessionTargetNewTime && *mSessionTargetNewTime < now) {
         SessionStart();
     }
 }
@@ -226,18 +226,18 @@ void AnalyticsManager::UpdateSession(Time now)
 // Activity pushes the end back, though never into the next day. Between two sessions there is no end to push.
 void AnalyticsManager::OnPlayerAction()
 {
-    if (_sessionTargetEndTime)
-        _sessionTargetEndTime =
+    if (mSessionTargetEndTime)
+        mSessionTargetEndTime =
             std::min(MyTime::TomorrowUnixTime(), MyTime::CurrentUnixTime() + SESSION_TIMEOUT_DURATION);
 }
 
 void AnalyticsManager::AddIntoFirebase(Event event)
 {
-    _queuedEvents.push_back(std::move(event));
-    if (_queuedEvents.size() >= EVENT_FLUSH_NUMBER)
+    mListEvent.push_back(std::move(event));
+    if (mListEvent.size() >= EVENT_FLUSH_NUMBER)
         FlushFirebaseEvents();
     else
-        _flushTargetTime = MyTime::CurrentUnixTime() + EVENT_FLUSH_TIME;
+        mFlushTargetTime = MyTime::CurrentUnixTime() + EVENT_FLUSH_TIME;
     OnPlayerAction();
 }
 
@@ -247,14 +247,14 @@ void AnalyticsManager::FlushFirebaseEvents()
         return;
     auto& service = sdk::Get<sdk::EventAnalytics>();
     const std::string name = strings::Format("firebase-{0}", device::App().productName);
-    for (const Event& event : _queuedEvents) {
+    for (const Event& event : mListEvent) {
         if (event.data.empty())
             service.LogEvent(name);
         else
             service.LogEvent(name, event.name, ToJsonText(event.data));
     }
-    _queuedEvents.clear();
-    _flushTargetTime.reset();
+    mListEvent.clear();
+    mFlushTargetTime.reset();
 }
 
 void AnalyticsManager::SendToAppsFlyer(Event event)
@@ -262,7 +262,7 @@ void AnalyticsManager::SendToAppsFlyer(Event event)
     if (_started)
         sdk::Get<sdk::Attribution>().SendEvent(event.name, event.data);
     else
-        _pendingAttributionEvents.push_back(std::move(event));
+        _listPendingEvents.push_back(std::move(event));
 }
 
 void AnalyticsManager::SendToBoth(const Event& event)
@@ -274,17 +274,17 @@ void AnalyticsManager::SendToBoth(const Event& event)
 void AnalyticsManager::OnInternetConnectChanged(bool isConnect)
 {
     if (!isConnect) {
-        _disconnectEvent = {"session_without_connectivity", {SessionId()}};
+        trackdisconnect = {"session_without_connectivity", {SessionId()}};
         return;
     }
-    if (auto deferred = std::exchange(_disconnectEvent, std::nullopt))
+    if (auto deferred = std::exchange(trackdisconnect, std::nullopt))
         SendToAppsFlyer(std::move(*deferred));
     SendToAppsFlyer({"session_with_connectivity", {SessionId()}});
 }
 
 void AnalyticsManager::EmulationBoot()
 {
-    if (!std::exchange(_isEmulationBooted, true))
+    if (!std::exchange(mIsEmulationBooted, true))
         SendToBoth({"emu_boot", {{"sec_since_startup", std::to_string(static_cast<int>(Clock::Now()))}}});
 }
 
@@ -296,12 +296,12 @@ void AnalyticsManager::LeaderboardOpen()
 void AnalyticsManager::PauseMenuOpen()
 {
     SendToBoth({"pause_start", {SessionId(), Timestamp()}});
-    _pauseMenuOpenTime = MyTime::CurrentUnixTime();
+    mPauseMenuOpenTime = MyTime::CurrentUnixTime();
 }
 
 void AnalyticsManager::PauseMenuClose()
 {
-    if (const auto opened = std::exchange(_pauseMenuOpenTime, std::nullopt))
+    if (const auto opened = std::exchange(mPauseMenuOpenTime, std::nullopt))
         SendToBoth({"pause_duration", {SessionId(), Timestamp(), WholeSeconds(MyTime::CurrentUnixTime() - *opened)}});
 }
 
@@ -312,13 +312,13 @@ void AnalyticsManager::SendRewindEvent(const std::string& rewindStatus)
 
 void AnalyticsManager::AdInitialize()
 {
-    if (!std::exchange(_isAdInit, true))
+    if (!std::exchange(mIsAdInit, true))
         AddIntoFirebase({"ad_init"});
 }
 
 void AnalyticsManager::AdComplete()
 {
-    if (!std::exchange(_isAdInitCompleted, true))
+    if (!std::exchange(mIsAdInitCompleted, true))
         AddIntoFirebase({"ad_complete"});
 }
 

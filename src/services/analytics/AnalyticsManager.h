@@ -79,20 +79,20 @@ private:
     void SendToBoth(const Event& event);
 
     bool _started = false;
-    bool _isAdInit = false;
-    bool _isAdInitCompleted = false;
-    bool _isEmulationBooted = false;
+    bool mIsAdInit = false;
+    bool mIsAdInitCompleted = false;
+    bool mIsEmulationBooted = false;
 
-    std::vector<Event> _queuedEvents;
-    std::deque<Event> _pendingAttributionEvents;
+    std::vector<Event> mListEvent;
+    std::deque<Event> _listPendingEvents;
     /// Cannot be sent when it happens, so it waits for the connection to return.
-    std::optional<Event> _disconnectEvent;
+    std::optional<Event> trackdisconnect;
 
-    std::optional<Time> _pauseMenuOpenTime;
-    std::optional<Time> _flushTargetTime;
-    std::optional<Time> _sessionTargetMinTime;
-    std::optional<Time> _sessionTargetEndTime;
-    std::optional<Time> _sessionTargetNewTime;
+    std::optional<Time> mPauseMenuOpenTime;
+    std::optional<Time> mFlushTargetTime;
+    std::optional<Time> mSessionTargetMinTime;
+    std::optional<Time> mSessionTargetEndTime;
+    std::optional<Time> mSessionTargetNewTime;
 };
 
 } // namespace zarnok

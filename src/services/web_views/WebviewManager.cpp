@@ -49,23 +49,23 @@ void SetMenuNavigation(bool enabled)
 void WebviewManager::Show(std::string url, Action onClose, Action onGUI)
 {
     _requestedUrl = std::move(url);
-    _onClose = std::move(onClose);
-    _onGUI = std::move(onGUI);
+    mActionClose = std::move(onClose);
+    actionOnGUI = std::move(onGUI);
 }
 
 void WebviewManager::CloseWebView()
 {
-    _isCloseRequested = isShow();
+    _isOnActionCloseWebView = isShow();
 }
 
 ui::WebView* WebviewManager::webViewObject() const
 {
-    return _webView;
+    return mWebViewObject;
 }
 
 int WebviewManager::LoadProgress() const
 {
-    return _webView ? _webView->Progress() : 0;
+    return mWebViewObject ? mWebViewObject->Progress() : 0;
 }
 
 Object* WebviewManager::Overlay() const
@@ -76,7 +76,7 @@ Object* WebviewManager::Overlay() const
 // After every screen's update, so that a request made on a button's release is carried out in that same frame.
 void WebviewManager::LateUpdate()
 {
-    if (_isCloseRequested && MayProceed(EventSystemV2::Actions().Cancel))
+    if (_isOnActionCloseWebView && MayProceed(EventSystemV2::Actions().Cancel))
         Close();
     if (_requestedUrl && MayProceed(EventSystemV2::Actions().Submit))
         Open(*std::exchange(_requestedUrl, std::nullopt));
@@ -84,9 +84,9 @@ void WebviewManager::LateUpdate()
         return;
 
     Steer();
-    _btnBack->interactable = _webView->CanGoBack();
-    _btnForward->interactable = _webView->CanGoForward();
-    if (const Action onGUI = _onGUI)
+    _btnBack->interactable = mWebViewObject->CanGoBack();
+    _btnForward->interactable = mWebViewObject->CanGoForward();
+    if (const Action onGUI = actionOnGUI)
         onGUI();
 }
 
@@ -97,22 +97,22 @@ void WebviewManager::Open(const std::string& url)
         BuildPage();
     const auto address = url.starts_with("http") ? url : InstallLocalPage(url);
     if (address)
-        _webView->LoadURL(strings::ReplaceAll(*address, " ", "%20"));
+        mWebViewObject->LoadURL(strings::ReplaceAll(*address, " ", "%20"));
     else
         Warn("cannot show {}: {}", url, address.error().message);
 }
 
 void WebviewManager::Close()
 {
-    _isCloseRequested = false;
+    _isOnActionCloseWebView = false;
     _page->Destroy();
     _page = _overlay = nullptr;
-    _webView = nullptr;
-    _onGUI = {};
+    mWebViewObject = nullptr;
+    actionOnGUI = {};
     SetMenuNavigation(true);
     GameManager::PlaySfx(SFX_ID::CLOSE);
     // Last, because it may show the next page.
-    if (const Action onClose = std::exchange(_onClose, {}))
+    if (const Action onClose = std::exchange(mActionClose, {}))
         onClose();
 }
 
@@ -123,9 +123,9 @@ void WebviewManager::Steer() const
     const InputAction& navigate = EventSystemV2::Actions().Navigate;
     const Vec2 direction = navigate.ReadVector();
     if (std::abs(direction.y) >= std::abs(direction.x))
-        _webView->ScrollBy(-direction.y * kUnitsPerSecond * Clock::DeltaTime());
+        mWebViewObject->ScrollBy(-direction.y * kUnitsPerSecond * Clock::DeltaTime());
     else if (navigate.WasPerformedThisFrame())
-        direction.x < 0 ? _webView->GoBack() : _webView->GoForward();
+        direction.x < 0 ? mWebViewObject->GoBack() : mWebViewObject->GoForward();
 }
 
 } // namespace zarnok

@@ -54,18 +54,18 @@ private:
 
     /// A page that has been asked for and not yet opened.
     std::optional<std::string> _requestedUrl;
-    bool _isCloseRequested = false;
-    Action _onClose;
-    Action _onGUI;
+    bool _isOnActionCloseWebView = false;
+    Action mActionClose;
+    Action actionOnGUI;
 
     Ref<Object> _page;
-    Ref<ui::WebView> _webView;
+    Ref<ui::WebView> mWebViewObject;
     Ref<ui::Button> _btnBack;
     Ref<ui::Button> _btnForward;
     Ref<Object> _overlay;
 
-    std::string _linkTermsOfService;
-    std::string _linkPrivacyPolicy;
+    std::string mLinkTermsOfService;
+    std::string mLinkPrivacyPolicy;
 };
 
 } // namespace zarnok

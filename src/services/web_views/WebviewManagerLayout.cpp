@@ -22,8 +22,8 @@ void WebviewManager::BuildPage()
     page.Add<ui::Image>(Sprite(), theme::kNight).raycastTarget = true;
 
     const float barHeight = canvas.referenceResolution.y * kBarShareOfHeight;
-    _webView = &ui::WebView::Create(page.Child("WebView").Stretch({.top = barHeight}),
-                                    MyLocalizationManager::LoadKey("_WEB_PAGE_FAILED"));
+    mWebViewObject = &ui::WebView::Create(page.Child("WebView").Stretch({.top = barHeight}),
+                                          MyLocalizationManager::LoadKey("_WEB_PAGE_FAILED"));
 
     const auto bar = page.Child("TopBar").Anchors({0, 1 - kBarShareOfHeight}, {1, 1}).Row().Aligned(ui::Align::End);
     bar.Add<ui::Image>(Sprite(), theme::kRaised);
@@ -33,9 +33,9 @@ void WebviewManager::BuildPage()
         button.navigation.mode = ui::Navigation::Mode::None;
         return button;
     };
-    _btnBack = &addButton("BtnPageBack", theme::IconSprite("back")).OnClick(_webView.get(), &ui::WebView::GoBack);
-    _btnForward =
-        &addButton("BtnPageForward", theme::IconSprite("forward")).OnClick(_webView.get(), &ui::WebView::GoForward);
+    _btnBack = &addButton("BtnPageBack", theme::IconSprite("back")).OnClick(mWebViewObject.get(), &ui::WebView::GoBack);
+    _btnForward = &addButton("BtnPageForward", theme::IconSprite("forward"))
+                       .OnClick(mWebViewObject.get(), &ui::WebView::GoForward);
     addButton("BtnPageClose", theme::Shape("close")).OnClick(this, &WebviewManager::CloseWebView);
 
     _overlay = page.Child("PageOverlay").Stretch();

@@ -27,8 +27,8 @@ void WebviewManager::LoadLink(Action onDone, Action onError)
                            onError = std::move(onError)](const http::Response& reply) {
         const auto links = reply ? json::ParseObject(reply.body) : std::nullopt;
         if (links) {
-            _linkPrivacyPolicy = json::GetString(*links, "PP", _linkPrivacyPolicy);
-            _linkTermsOfService = json::GetString(*links, "TOU", _linkTermsOfService);
+            mLinkPrivacyPolicy = json::GetString(*links, "PP", mLinkPrivacyPolicy);
+            mLinkTermsOfService = json::GetString(*links, "TOU", mLinkTermsOfService);
         }
         if (const Action& outcome = links ? onDone : onError)
             outcome();
@@ -38,13 +38,13 @@ void WebviewManager::LoadLink(Action onDone, Action onError)
 
 std::string WebviewManager::LinkTermsOfService() const
 {
-    return _linkTermsOfService.empty() ? WebLinkTable::OnMainSite("/legals/english-us-terms-of-use/")
-                                       : _linkTermsOfService;
+    return mLinkTermsOfService.empty() ? WebLinkTable::OnMainSite("/legals/english-us-terms-of-use/")
+                                       : mLinkTermsOfService;
 }
 
 std::string WebviewManager::LinkPrivacyPolicy() const
 {
-    return _linkPrivacyPolicy.empty() ? WebLinkTable::OnMainSite("/legals/en-pp/") : _linkPrivacyPolicy;
+    return mLinkPrivacyPolicy.empty() ? WebLinkTable::OnMainSite("/legals/en-pp/") : mLinkPrivacyPolicy;
 }
 
 std::string WebviewManager::LinkCheckNews()

@@ -170,6 +170,17 @@ TEST_F(ConsentFlowTest, WithoutANetworkTheFlowStopsUntilARetrySucceeds)
         expect scene MainMenu)"));
 }
 
+TEST_F(ConsentFlowTest, ALegalLinkPressedOfflineOpensAfterARetry)
+{
+    ASSERT_TRUE(Drive(R"(open DialogInitialDisclosure
+        network off
+        tap BtnTermsOfUse
+        network on
+        tap text _DIALOG_BUTTON_TRY_AGAIN
+        expect link terms-of-use
+        expect dialog DialogInitialDisclosure)"));
+}
+
 TEST_F(ConsentFlowTest, TheChoiceDialogPassesItsDataOnOnlyWithAChange)
 {
     std::vector<std::string> answers;

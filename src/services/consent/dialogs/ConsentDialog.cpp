@@ -44,27 +44,36 @@ void ConsentDialog::Answer(const std::string& result, const std::string& closeDa
         closeAction(result);
 }
 
-void ConsentDialog::OpenDocument(LegalDocument document, Viewer viewer)
+void ConsentDialog::OnButtonTermsOfUsePressed()
 {
-    if (!NetworkManager::IsConnect()) {
-        GameManager::CreateNoInternetDialog(
-            "", Guard([this, document, viewer](const std::string&) { OpenDocument(document, viewer); }));
-        return;
-    }
-    auto& web = *WebviewManager::instance();
-    const std::string url = document == LegalDocument::TermsOfUse ? web.LinkTermsOfService() : web.LinkPrivacyPolicy();
-    if (viewer == Viewer::InAppPage)
-        web.Show(url);
+    OpenLink(WebviewManager::instance()->LinkTermsOfService());
+}
+
+void ConsentDialog::OnButtonPrivacyPolicyPressed()
+{
+    OpenLink(WebviewManager::instance()->LinkPrivacyPolicy());
+}
+
+void ConsentDialog::OpenLink(const std::string& url)
+{
+    if (!NetworkManager::IsConnect())
+        GameManager::CreateNoInternetDialog("", Guard([this, url](const std::string&) { OpenLink(url); }));
+    else if (OpensLinksInApp())
+        WebviewManager::instance()->Show(url);
     else
         device::OpenUrl(url);
 }
 
-void ConsentDialog::AddDocumentLink(ui::Builder parent, LegalDocument document, Viewer viewer)
+void ConsentDialog::AddTermsOfUseLink(ui::Builder parent)
 {
-    auto& link = document == LegalDocument::TermsOfUse
-                     ? theme::Link(parent, "BtnTermsOfUse", "LEGAL_BUTTON_TERMS_OF_USE")
-                     : theme::Link(parent, "BtnPrivacyPolicy", "LEGAL_BUTTON_PRIVACY_POLICY");
-    link.OnClick(this, &ConsentDialog::OpenDocument, document, viewer);
+    theme::Link(parent, "BtnTermsOfUse", "LEGAL_BUTTON_TERMS_OF_USE")
+        .OnClick(this, &ConsentDialog::OnButtonTermsOfUsePressed);
+}
+
+void ConsentDialog::AddPrivacyPolicyLink(ui::Builder parent)
+{
+    theme::Link(parent, "BtnPrivacyPolicy", "LEGAL_BUTTON_PRIVACY_POLICY")
+        .OnClick(this, &ConsentDialog::OnButtonPrivacyPolicyPressed);
 }
 
 std::string ConsentDialog::TitleFor(const std::string& key)

@@ -6,15 +6,19 @@ namespace zarnok {
 
 /// What the consent dialogs share. Each reports its outcome by closing itself and then calling `closeAction`.
 class ConsentDialog : public BaseGameDialog {
+public:
+    // Offline they offer to try again.
+    void OnButtonTermsOfUsePressed();
+    void OnButtonPrivacyPolicyPressed();
+
 protected:
-    enum class LegalDocument { TermsOfUse, PrivacyPolicy };
-    enum class Viewer { SystemBrowser, InAppPage };
+    /// Where the legal documents open: in the in-app page, or else in the system's browser.
+    virtual bool OpensLinksInApp() const { return true; }
 
     void Answer(const std::string& result, const std::string& closeData = {});
-    /// Offline it offers to try again.
-    void OpenDocument(LegalDocument document, Viewer viewer);
-    /// For layouts: a link named "BtnTermsOfUse" or "BtnPrivacyPolicy".
-    void AddDocumentLink(ui::Builder parent, LegalDocument document, Viewer viewer);
+    // For layouts.
+    void AddTermsOfUseLink(ui::Builder parent);
+    void AddPrivacyPolicyLink(ui::Builder parent);
 
     // The text for this player's region, and for a body also their age class. The string table needs a row such as
     // KEY_GDPR or KEY_MIDAGE_COPPA only where the wording differs from that of KEY.
@@ -22,6 +26,9 @@ protected:
     static std::string BodyFor(const std::string& key);
     /// These texts with a blank line between them.
     static std::string Paragraphs(std::initializer_list<std::string> keys);
+
+private:
+    void OpenLink(const std::string& url);
 };
 
 } // namespace zarnok

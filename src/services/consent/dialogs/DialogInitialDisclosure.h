@@ -13,6 +13,7 @@ public:
 
 private:
     void Awake() override;
+    bool OpensLinksInApp() const override { return false; }
 
     Ref<ui::Text> content;
 };

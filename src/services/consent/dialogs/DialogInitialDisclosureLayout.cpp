@@ -9,8 +9,8 @@ void DialogInitialDisclosure::Build(ui::Builder ui)
     panel.Header("LEGAL_DISCLOSURE_TITLE");
     content = &panel.Paragraph();
     const auto links = panel.Body().Child("Links").Row(theme::kMargin);
-    AddDocumentLink(links, LegalDocument::TermsOfUse, Viewer::SystemBrowser);
-    AddDocumentLink(links, LegalDocument::PrivacyPolicy, Viewer::SystemBrowser);
+    AddTermsOfUseLink(links);
+    AddPrivacyPolicyLink(links);
     panel.FooterButton("BtnOK", "_DIALOG_BUTTON_OK").OnClick(this, &DialogInitialDisclosure::OnButtonOKPressed);
 }
 

@@ -9,8 +9,8 @@ void DialogGDPRLegalPrompt::Build(ui::Builder ui)
     panel.Header("LEGAL_DISCLOSURE_TITLE");
     content = &panel.Paragraph();
     const auto links = panel.Body().Child("Links").Row(theme::kMargin);
-    AddDocumentLink(links, LegalDocument::TermsOfUse, Viewer::InAppPage);
-    AddDocumentLink(links, LegalDocument::PrivacyPolicy, Viewer::InAppPage);
+    AddTermsOfUseLink(links);
+    AddPrivacyPolicyLink(links);
     theme::Link(links, "BtnMoreInfo", "LEGAL_BUTTON_MORE_INFO").onClick.Add(this, OnButtonMoreInfoPressed);
     panel.FooterButton("BtnOK", "_DIALOG_BUTTON_OK").OnClick(this, &DialogGDPRLegalPrompt::OnButtonOKPressed);
 }

@@ -8,7 +8,7 @@ void DialogGDPRMoreInfo::Build(ui::Builder ui)
     theme::DialogPanel panel(ui);
     panel.Header("LEGAL_BUTTON_MORE_INFO");
     panel.Paragraph().SetText(Paragraphs({"_GDPR_CONSENT_MORE_INFO_ANDROID", "_GDPR_CONSENT_MORE_INFO_REMOVE"}));
-    AddDocumentLink(panel.Body().Child("Links").Row(), LegalDocument::PrivacyPolicy, Viewer::InAppPage);
+    AddPrivacyPolicyLink(panel.Body().Child("Links").Row());
     CloseOnClick(panel.FooterButton("BtnOK", "_DIALOG_BUTTON_OK"), "");
 }
 
