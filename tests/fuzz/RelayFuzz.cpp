@@ -1,15 +1,8 @@
 #include "multiplayer/messages/FrameReader.h"
-
-#include <cstdlib>
+#include "tests/fuzz/Fuzz.h"
 
 namespace zarnok {
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 /// What was read and can be written must read back as the same.
 template <class M>
@@ -53,17 +46,12 @@ std::pair<Frames, bool> Split(std::string_view stream, size_t readSize)
     return {std::exchange(frames, {}), readable};
 }
 
+} // namespace
+
 void Fuzz(std::string_view bytes)
 {
     ReadAsEveryReceivedMessage(bytes);
     Check(Split(bytes, bytes.size()) == Split(bytes, 1 + bytes.size() % 7));
 }
 
-} // namespace
 } // namespace zarnok
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    zarnok::Fuzz({reinterpret_cast<const char*>(data), size});
-    return 0;
-}
