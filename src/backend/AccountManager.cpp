@@ -91,7 +91,7 @@ std::string AccountManager::GetDeviceCountry()
     return device::Country();
 }
 
-bool AccountManager::IsInAdBlockedRegion()
+bool AccountManager::GetAdBlockedStatusByRegion()
 {
     return std::ranges::any_of(CorvaneSDK::instance()->GetUnderAgeAdBlockedRegions(),
                                [](const std::string& region) { return strings::EqualsIgnoreCase(region, Country()); });
@@ -110,10 +110,10 @@ void AccountManager::SetIsNewNews(bool isNew)
 
 void AccountManager::LoadNewsUpdate()
 {
-    StartRoutine(CheckNewNews());
+    StartRoutine(_CheckNewNews());
 }
 
-Routine AccountManager::CheckNewNews()
+Routine AccountManager::_CheckNewNews()
 {
     while (!NetworkManager::IsConnect())
         co_await Seconds(1);

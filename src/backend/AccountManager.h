@@ -33,8 +33,12 @@ public:
     static std::string Language();
     static std::string GetDeviceCountry();
     /// False until the remote configuration has arrived.
-    static bool IsInAdBlockedRegion();
+    static bool GetAdBlockedStatusByRegion();
+    static bool IsInAdBlockedRegion() { return GetAdBlockedStatusByRegion(); }
     static std::string GameTitle() { return CorvaneSDK::instance()->GetGameTitle(); }
+
+    static GameSave& GameSaveManager() { return GameSave::Instance(); }
+    static auto GameDataID() { return CorvaneSDK::GameDataID(); }
 
     static bool IsNewNews();
     /// False marks the latest news as seen; true does nothing.
@@ -74,14 +78,15 @@ private:
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 
-    Routine CheckNewNews();
+    Routine _CheckNewNews();
     void CheckingForceUpdateNewVersion(int version, CorvaneSDK::PlatformOS os);
 
-    void BeginLogin();
-    void OnLoginSuccessful();
+    void _ShowLoading();
+    void _OnLoginSuccessful();
     void OnPlayerId(const std::string& playerId);
     void OnUserLoginConfirmedAction();
-    void OnLoginError();
+    static void HideLoadingAfterLoginConfirm();
+    void _OnLoginError();
     void DownloadControllerConfig(CloudControllerConfigResult record);
 
     std::optional<CloudControllerConfigResult> _cloudControllerConfig;

@@ -15,18 +15,19 @@ bool AccountManager::IsAuthenticated()
 
 void AccountManager::LoginGooglePlay(const std::string& authCode)
 {
-    BeginLogin();
+    _ShowLoading();
     if (authCode.empty())
-        return OnLoginError();
-    CorvaneSDK::instance()->AuthenticateGG(authCode, Guard([this](const TokenResult&) { OnLoginSuccessful(); }),
-                                           Guard([this](int, const std::string&) { OnLoginError(); }));
+        return _OnLoginError();
+    CorvaneSDK::instance()->AuthenticateGG(authCode, Guard([this](const TokenResult&) { _OnLoginSuccessful(); }),
+                                           Guard([this](int, const std::string&) { _OnLoginError(); }));
 }
 
 void AccountManager::LoginViaGameCenter(const GameCenterIdentity& identity)
 {
-    BeginLogin();
-    CorvaneSDK::instance()->AuthenticateGameCenter(identity, Guard([this](const TokenResult&) { OnLoginSuccessful(); }),
-                                                   Guard([this](int, const std::string&) { OnLoginError(); }));
+    _ShowLoading();
+    CorvaneSDK::instance()->AuthenticateGameCenter(identity,
+                                                   Guard([this](const TokenResult&) { _OnLoginSuccessful(); }),
+                                                   Guard([this](int, const std::string&) { _OnLoginError(); }));
 }
 
 void AccountManager::SignOutOmbrel()
@@ -35,14 +36,14 @@ void AccountManager::SignOutOmbrel()
     ForgetCells();
 }
 
-void AccountManager::BeginLogin()
+void AccountManager::_ShowLoading()
 {
     signin::ShowProgress("_DIALOG_TITLE_SIGN_IN_GAME_SERVER");
     _wasCloudSaveOn = IsCloudSave();
     SetIsCloudSave(true);
 }
 
-void AccountManager::OnLoginSuccessful()
+void AccountManager::_OnLoginSuccessful()
 {
     auto& services = *ServicesManager::instance();
     services.isSigningServer = false;
@@ -60,17 +61,23 @@ void AccountManager::OnPlayerId(const std::string& playerId)
         return;
     if (auto* analytics = AnalyticsManager::instance())
         analytics->UpdateUserProperties(playerId);
-    RequestCellList();
+    RequestCellList(HideLoadingAfterLoginConfirm);
 }
 
 void AccountManager::OnUserLoginConfirmedAction()
 {
+    HideLoadingAfterLoginConfirm();
     IsReadyToPromptForCloudSaveTransfer = true;
     if (GameManager::mainMenuScene)
         MainMenuScene::UpdateAds();
 }
 
-void AccountManager::OnLoginError()
+void AccountManager::HideLoadingAfterLoginConfirm()
+{
+    GameManager::FinishLoadingDialog();
+}
+
+void AccountManager::_OnLoginError()
 {
     auto& services = *ServicesManager::instance();
     services.isSigningServer = false;

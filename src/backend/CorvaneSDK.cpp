@@ -11,9 +11,19 @@
 namespace zarnok {
 namespace {
 
+constexpr auto BASE_AUTH = "tavsso";
+constexpr auto BASE_CLOUD = "api";
+constexpr auto BASE_CONFIG = "CorvaneStandalone";
+constexpr auto BASE_LOBBY = "lobby";
+
 std::string Host(std::string_view setting)
 {
     return settings::GetString(setting, "127.0.0.1:8443");
+}
+
+std::string BaseUrl(std::string_view hostSetting, std::string_view folder)
+{
+    return fmt::format("https://{}/{}/", Host(hostSetting), folder);
 }
 
 /// The certificate that the settings name, or else the one shipped with the app, if there is one.
@@ -37,11 +47,10 @@ void TrustExtraCertificate()
 void CorvaneSDK::Awake()
 {
     CorvaneMonoSingleton::Awake();
-    const auto backend = "https://" + Host("backendHost");
-    BASE_AUTHEN_URL = backend + "/tavsso/";
-    BASE_CLOUD_URL = backend + "/api/";
-    BASE_CONFIG_URL = backend + "/CorvaneStandalone/";
-    BASE_LOBBY_URL = "https://" + Host("storageHost") + "/lobby/";
+    BASE_AUTHEN_URL = BaseUrl("backendHost", BASE_AUTH);
+    BASE_CLOUD_URL = BaseUrl("backendHost", BASE_CLOUD);
+    BASE_CONFIG_URL = BaseUrl("backendHost", BASE_CONFIG);
+    BASE_LOBBY_URL = BaseUrl("storageHost", BASE_LOBBY);
     TrustExtraCertificate();
     _accessToken = secrets::Get(TOKEN_STRING);
 }

@@ -91,9 +91,9 @@ void ServicesManager::SignInOmbrelServer()
     Platform().GetAnotherServerAuthCode(true, sdk::OnMainThread(this, &ServicesManager::OnAuthCodeReturned));
 }
 
-void ServicesManager::OnAuthCodeReturned(const std::string& authCode)
+void ServicesManager::PlayServerAuthenicateCallBack(int statusCode, const std::string& authCode)
 {
-    AccountManager::instance()->LoginGooglePlay(authCode);
+    AccountManager::instance()->LoginGooglePlay(statusCode <= 0 ? authCode : "");
 }
 
 void ServicesManager::SignOut()
@@ -137,7 +137,7 @@ void ServicesManager::ShowRequiredSignIn()
     GameManager::CreateYesNoDialog("", LoadKey("_DIALOG_TITLE_SIGN_IN_REQUIRED"),
                                    LoadKey("_DIALOG_CONTENT_SIGN_IN_REQUIRED_ANDROID"),
                                    LoadKey("_DIALOG_BUTTON_SIGN_IN"), LoadKey("_DIALOG_BUTTON_CANCEL"),
-                                   Guard([this](const std::string&) { PlatformSignin(); }));
+                                   Bind(this, &ServicesManager::SigninToContinue));
 }
 
 DialogConfirmation* ServicesManager::showConnectionError(std::function<void(const std::string&)> action)
@@ -182,11 +182,15 @@ void ServicesManager::ReportScore(int score, OnResult callback)
 
 void ServicesManager::GetMyScore()
 {
-    LoadUserLeaderBoardData(true, sdk::LeaderboardTimeSpan::AllTime, [](const sdk::ScorePage& page) {
-        if (page.playerScore && page.playerScore->value > MyHighScore() && IsUserSignIn())
-            ReportScore(
-                static_cast<int>(std::min<std::int64_t>(page.playerScore->value, std::numeric_limits<int>::max())));
-    });
+    LoadUserLeaderBoardData(true, sdk::LeaderboardTimeSpan::AllTime, UpdateMyScore);
+}
+
+void ServicesManager::UpdateMyScore(const sdk::ScorePage& page)
+{
+    // An answer that outlasts a sign-out must not bring the last player's score back.
+    if (!IsUserSignIn() || !page.playerScore || page.playerScore->value <= MyHighScore())
+        return;
+    ReportScore(static_cast<int>(std::min<std::int64_t>(page.playerScore->value, std::numeric_limits<int>::max())));
 }
 
 void ServicesManager::LoadLeaderBoardData(bool isGlobal, sdk::LeaderboardTimeSpan timeSpan, OnPage callback)

@@ -35,6 +35,8 @@ public:
     /// Signs in to the backend with a fresh auth code.
     void SignInOmbrelServer();
     void SelfSignInCallBack(bool /*success*/) { SignInOmbrelServer(); }
+    /// A `statusCode` above 0 means that the platform gave no code.
+    static void PlayServerAuthenicateCallBack(int statusCode, const std::string& authCode);
     void SignOut();
     void SetSignInStatus(bool isSignedIn);
     /// Tells the button that started the last interactive sign-in how it stands.
@@ -78,7 +80,9 @@ private:
     static void InitPlatformServices();
     void PlatformSigninCallback(bool success);
     static void SignInCheckConnection(bool isConnected);
-    void OnAuthCodeReturned(const std::string& authCode);
+    void OnAuthCodeReturned(const std::string& authCode) { PlayServerAuthenicateCallBack(0, authCode); }
+    void SigninToContinue(const std::string& /*data*/) { PlatformSignin(); }
+    static void UpdateMyScore(const sdk::ScorePage& page);
 
     OnResult _updateButtonStatusAction;
 };

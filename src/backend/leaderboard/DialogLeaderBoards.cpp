@@ -17,17 +17,17 @@ void DialogLeaderBoards::OnOpen(const std::string& data)
     BaseGameDialog::OnOpen(data);
     if (!ServicesManager::IsUserSignIn())
         return OnCloseClicked("");
-    OnTabClick(_isGlobal, _timeSpan);
+    OnTabClick(_isGlobal, _timeSpanType);
 }
 
 void DialogLeaderBoards::OnTabClick(bool isGlobal, TimeSpan timeSpan)
 {
     _timeoutLoading = TIME_OUT_LOADING;
     _list->SetVerticalPosition(1);
-    if (_listing && isGlobal == _isGlobal && timeSpan == _timeSpan)
+    if (_listing && isGlobal == _isGlobal && timeSpan == _timeSpanType)
         return;
     _isGlobal = isGlobal;
-    _timeSpan = timeSpan;
+    _timeSpanType = timeSpan;
     UpdateUI();
     LoadLeaderBoard();
 }
@@ -40,24 +40,27 @@ void DialogLeaderBoards::LoadLeaderBoard()
     _notice->SetText({});
     _myInfo->SetActive(false);
     ServicesManager::LoadUserLeaderBoardData(
-        _isGlobal, _timeSpan,
+        _isGlobal, _timeSpanType,
         _listing->Guard(std::bind_front(&DialogLeaderBoards::OnLoadPlayerScoreDataCallback, this)));
     ServicesManager::LoadLeaderBoardData(
-        _isGlobal, _timeSpan, _listing->Guard(std::bind_front(&DialogLeaderBoards::LoadScoresCallback, this)));
+        _isGlobal, _timeSpanType, _listing->Guard(std::bind_front(&DialogLeaderBoards::LoadScoresCallback, this)));
 }
 
 void DialogLeaderBoards::OnLoadPlayerScoreDataCallback(const sdk::ScorePage& page)
 {
     const auto own = page.playerScore ? std::vector{*page.playerScore} : std::vector<sdk::ScoreEntry>();
-    LoadNames(*_listing, own, [this](const std::optional<std::vector<NamedScore>>& rows) {
-        NamedScore me = rows && rows->size() == 1 ? rows->front() : NamedScore{};
-        if (me.name.empty())
-            me.name = ServicesManager::LocalUser().value_or(sdk::UserProfile{}).userName;
-        me.isMine = true;
-        _myInfo->SetInfo(me);
-        _myInfo->SetActive(true);
-        _listing->isOwnRowLoaded = true;
-    });
+    LoadNames(*_listing, own, std::bind_front(&DialogLeaderBoards::ShowUserContents, this));
+}
+
+void DialogLeaderBoards::ShowUserContents(const std::optional<std::vector<NamedScore>>& rows)
+{
+    NamedScore me = rows && rows->size() == 1 ? rows->front() : NamedScore{};
+    if (me.name.empty())
+        me.name = ServicesManager::LocalUser().value_or(sdk::UserProfile{}).userName;
+    me.isMine = true;
+    _myInfo->SetInfo(me);
+    _myInfo->SetActive(true);
+    _listing->isPlayerLeaderBoardLoaded = true;
 }
 
 void DialogLeaderBoards::LoadScoresCallback(const sdk::ScorePage& page)
@@ -67,7 +70,7 @@ void DialogLeaderBoards::LoadScoresCallback(const sdk::ScorePage& page)
 
 void DialogLeaderBoards::ShowContents(const sdk::ScorePage& page, const std::optional<std::vector<NamedScore>>& rows)
 {
-    _listing->isListLoaded = true;
+    _listing->isLeaderBoardLoaded = true;
     if (!rows || rows->empty()) {
         if (!_listing->hasRows)
             _notice->SetText(
@@ -77,9 +80,20 @@ void DialogLeaderBoards::ShowContents(const sdk::ScorePage& page, const std::opt
 
     _listing->hasRows = true;
     for (const NamedScore& row : *rows)
-        ScoreRow::Create<PlayerLeaderboards>(*_list->content).SetInfo(row);
+        AddPlayerToLeaderBoard(row);
     if (rows->size() >= ServicesManager::mNumRow)
         CallAfter(kNextPageDelay, _listing->Guard([this, next = page.nextPage] { _listing->nextPage = next; }));
+}
+
+void DialogLeaderBoards::AddPlayerToLeaderBoard(const NamedScore& entry)
+{
+    ScoreRow::Create<PlayerLeaderboards>(*_list->content).SetInfo(entry);
+}
+
+void DialogLeaderBoards::FakeInit()
+{
+    for (int rank = 1; rank <= 2 * ServicesManager::mNumRow; ++rank)
+        AddPlayerToLeaderBoard({.score = {.rank = rank, .value = 100}, .name = "userName"});
 }
 
 void DialogLeaderBoards::Update()
@@ -88,17 +102,17 @@ void DialogLeaderBoards::Update()
     if (!_listing)
         return;
     if (_listing->nextPage && _list->NormalizedPosition().y <= kEndOfList) {
-        _listing->isListLoaded = false;
+        _listing->isLeaderBoardLoaded = false;
         ServicesManager::LoadMoreLeaderBoardData(
             *std::exchange(_listing->nextPage, std::nullopt),
             _listing->Guard(std::bind_front(&DialogLeaderBoards::LoadScoresCallback, this)));
     }
 
-    const bool isLoading = !_listing->isListLoaded || !_listing->isOwnRowLoaded;
+    const bool isLoading = !_listing->isLeaderBoardLoaded || !_listing->isPlayerLeaderBoardLoaded;
     if (isLoading)
         _timeoutLoading -= Clock::DeltaTime();
     const bool isWaiting = isLoading && _timeoutLoading > 0;
-    _iconLoading->SetActive(isWaiting);
+    _obIconLoading->SetActive(isWaiting);
     _btnGlobals->interactable = _btnFriends->interactable = _btnDone->interactable = !isWaiting;
     for (const auto& tab : _timeTabs)
         tab->interactable = !isWaiting;

@@ -14,14 +14,16 @@ public:
     void Build(ui::Builder ui) override;
     /// Closes again at once unless the player is signed in to the game services.
     void OnOpen(const std::string& data) override;
+    /// Adds placeholder rows, for trying out the layout.
+    void FakeInit();
 
 private:
     using TimeSpan = sdk::LeaderboardTimeSpan;
 
     /// What has been loaded for the open tabs. Answers belong to it, so a late one never lands under other tabs.
     struct Listing : Tracked {
-        bool isListLoaded = false;
-        bool isOwnRowLoaded = false;
+        bool isLeaderBoardLoaded = false;
+        bool isPlayerLeaderBoardLoaded = false;
         bool hasRows = false;
         /// Set a moment after a page is shown, so that one swipe does not load several.
         std::optional<sdk::ScorePageToken> nextPage;
@@ -29,7 +31,8 @@ private:
 
     void Update() override;
 
-    void OnCollectionClick(bool isGlobal) { OnTabClick(isGlobal, _timeSpan); }
+    void OnGlobalsClick() { OnTabClick(true, _timeSpanType); }
+    void OnFriendClick() { OnTabClick(false, _timeSpanType); }
     void OnTimeSpanClick(TimeSpan timeSpan) { OnTabClick(_isGlobal, timeSpan); }
     void OnTabClick(bool isGlobal, TimeSpan timeSpan);
     void OnGoToTopRankClick() { StartRoutine(GoToTop()); }
@@ -38,8 +41,10 @@ private:
     void UpdateUI();
     void LoadLeaderBoard();
     void OnLoadPlayerScoreDataCallback(const sdk::ScorePage& page);
+    void ShowUserContents(const std::optional<std::vector<NamedScore>>& rows);
     void LoadScoresCallback(const sdk::ScorePage& page);
     void ShowContents(const sdk::ScorePage& page, const std::optional<std::vector<NamedScore>>& rows);
+    void AddPlayerToLeaderBoard(const NamedScore& entry);
 
     Ref<ui::Button> _btnGlobals;
     Ref<ui::Button> _btnFriends;
@@ -47,13 +52,13 @@ private:
     std::array<Ref<ui::Button>, 3> _timeTabs;
     Ref<ui::Button> _btnDone;
     Ref<ui::ScrollView> _list;
-    Ref<Object> _iconLoading;
+    Ref<Object> _obIconLoading;
     /// Says why the list is empty.
     Ref<ui::Text> _notice;
     Ref<PlayerLeaderboards> _myInfo;
 
     bool _isGlobal = true;
-    TimeSpan _timeSpan = TimeSpan::Daily;
+    TimeSpan _timeSpanType = TimeSpan::Daily;
     std::unique_ptr<Listing> _listing;
     float _timeoutLoading = 0;
 };

@@ -32,9 +32,9 @@ void DialogLeaderBoards::Build(ui::Builder ui)
 
     const auto tabs = columns.Child("Tabs").Width(kTabsWidth).Column(theme::kSmallGap);
     _btnGlobals = &theme::Button(tabs, "BtnGlobal", "_LEADERBOARD_GLOBAL", theme::ButtonStyle::Plain, "globe")
-                       .OnClick(this, &DialogLeaderBoards::OnCollectionClick, true);
+                       .OnClick(this, &DialogLeaderBoards::OnGlobalsClick);
     _btnFriends = &theme::Button(tabs, "BtnFriends", "_LEADERBOARD_FRIENDS", theme::ButtonStyle::Plain, "people")
-                       .OnClick(this, &DialogLeaderBoards::OnCollectionClick, false);
+                       .OnClick(this, &DialogLeaderBoards::OnFriendClick);
     theme::Spacer(tabs);
     const auto timeTab = [&](std::string name, std::string_view key, TimeSpan timeSpan) {
         return &theme::Button(tabs, std::move(name), key).OnClick(this, &DialogLeaderBoards::OnTimeSpanClick, timeSpan);
@@ -53,7 +53,7 @@ void DialogLeaderBoards::Build(ui::Builder ui)
     _notice = &theme::Label(listArea, "Notice");
     _notice->color = theme::kDimText;
     ui::Builder(*_notice).Stretch(Insets::All(theme::kMargin));
-    _iconLoading = theme::Spinner(listArea).Hidden();
+    _obIconLoading = theme::Spinner(listArea).Hidden();
 
     theme::Rule(board);
     const auto own = board.Child("Own").Row(theme::kSmallGap, Insets::Of(theme::kGap, 0)).Aligned(ui::Align::End);
@@ -69,7 +69,7 @@ void DialogLeaderBoards::UpdateUI()
     DressCollectionTab(*_btnGlobals, _isGlobal);
     DressCollectionTab(*_btnFriends, !_isGlobal);
     for (std::size_t index = 0; index < _timeTabs.size(); ++index)
-        DressTimeTab(*_timeTabs[index], index == static_cast<std::size_t>(_timeSpan));
+        DressTimeTab(*_timeTabs[index], index == static_cast<std::size_t>(_timeSpanType));
 }
 
 } // namespace zarnok
