@@ -3,6 +3,7 @@
 #include "input/gamepad/ControllerConfig.h"
 #include "input/legacy/CustomControlItem.h"
 #include "input/legacy/OmbrelPlayerActions.h"
+#include "platform/scene/MainThread.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Prefs.h"
 #include "tests/support/TestApp.h"
@@ -64,8 +65,8 @@ TEST(OlderControls, TheControllerFileGoesToTheCloudWhenThereIsNoneAndComesBack)
 
     config.SetController("Uploaded");
     account.LoadControllerConfig();
-    ASSERT_TRUE(RunUntil([&] { return !server.Requests("updateControllerConfig").empty(); }));
-    RunFrames(30);
+    ASSERT_TRUE(RunUntil(
+        [&] { return !mainthread::WorkInFlight::Any() && !server.Requests("updateControllerConfig").empty(); }));
 
     config.SetController("Local");
     account.LoadControllerConfig();
