@@ -20,7 +20,7 @@ namespace {
 using theme::kMargin;
 
 constexpr float kTileSize = 88;
-constexpr float kCarouselWidth = 320;
+constexpr float kCarouselWidth = 304;
 
 /// A square button with its name beneath it.
 ui::Button& Tile(ui::Builder parent, std::string name, std::string_view icon, std::string_view key, Vec2 corner,
@@ -130,8 +130,8 @@ void MainMenuScene::Build(ui::Builder ui)
 
     _crossPromoPane = &CrossPromoPane::Create(right, left.object());
     ui::Builder(*_crossPromoPane)
-        .Pin(ui::kBottomRight, {0, theme::kSmallGap})
-        .Size(kCarouselWidth, CrossPromoPane::kHeight);
+        .Pin(ui::kBottomRight, {-theme::kGap, theme::kGap})
+        .Size(kCarouselWidth, CrossPromoPane::kHeight + theme::kGap);
 
     ConsoleLogo(controls);
     ui::Builder(theme::Label(controls, "Version", theme::TextStyle::Caption))

@@ -1,5 +1,12 @@
 # The screens that no menu leads to still work.
 
+drive <<'STEPS'
+  scene ChooseGame
+  tap Cover1
+  expect scene MainMenu
+  expect pref indexGame 0
+STEPS
+
 drive 2>log <<'STEPS' || fail "$(cat log)"
   scene UtilityDemo
   tap MainMenuScene

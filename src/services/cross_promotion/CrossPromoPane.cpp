@@ -2,6 +2,7 @@
 
 #include "frame/config/GameConfigs.h"
 #include "frame/device/NetworkManager.h"
+#include "frame/theme/Theme.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/cross_promotion/AnimatedImage.h"
 #include "services/cross_promotion/CrossPromoManager.h"
@@ -51,6 +52,7 @@ Routine CrossPromoPane::GetCrossPromoList()
     co_await Until([] { return CrossPromoManager::instance() && CrossPromoManager::completedCreateGif(); });
     const CrossPromoManager& manager = *CrossPromoManager::instance();
     const std::vector<CrossPromoObject> titles = manager.listObj();
+    object().Add<ui::Image>(theme::Shape("plate").Sliced(16), theme::kNight.WithAlpha(0.85f));
     std::vector<Ref<AnimatedImage>> items;
     for (const CrossPromoObject& title : titles) {
         items.emplace_back(&AnimatedImage::Create(*this, fmt::format("Promo{}", title.index)));
