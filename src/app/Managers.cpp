@@ -9,6 +9,7 @@
 #include "frame/scenes/SceneController.h"
 #include "input/InputManagers.h"
 #include "menus/tutorial/TutorialFlow.h"
+#include "multiplayer/MultiplayerManager.h"
 #include "platform/scene/World.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -47,6 +48,7 @@ void app::CreateManagers()
     Create<CorvaneSDK>("CorvaneSDK");
     Create<AccountManager>("AccountManager");
     Create<ServicesManager>("ServicesManager");
+    Create<MultiplayerManager>("MultiplayerManager");
 
     Create<FirebaseManager>("FirebaseManager");
     Create<AnalyticsManager>("AnalyticsManager");

@@ -7,6 +7,7 @@
 #include "frame/GameManager.h"
 #include "frame/config/GameConfigs.h"
 #include "input/GameInputController.h"
+#include "multiplayer/CorvaneUpdateMultiPlayer.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -54,8 +55,13 @@ void CorvaneManager::Awake()
 
 void CorvaneManager::StartThread()
 {
-    // TODO(#8): in online play, CorvaneUpdateMultiPlayer and sendReady.
-    _updater = std::make_unique<CorvaneUpdateSingle>(*this, *_emulator);
+    if (GameManager::modePlay == PlayingMode::Multiplayer_Online) {
+        MultiplayerManager& client = *MultiplayerManager::Instance();
+        _updater = std::make_unique<CorvaneUpdateMultiPlayer>(*this, client, *_emulator);
+        client.sendReady();
+    } else {
+        _updater = std::make_unique<CorvaneUpdateSingle>(*this, *_emulator);
+    }
     _corvaneThread = std::thread([updater = _updater.get()] {
         device::RaiseThreadPriority();
         updater->Update();

@@ -12,6 +12,7 @@
 #include "input/touch/ControlLayoutManager.h"
 #include "input/touch/TouchControlManager.h"
 #include "menus/tutorial/TutorialFlow.h"
+#include "multiplayer/MultiplayerManager.h"
 #include "platform/Application.h"
 #include "platform/graphics/Screen.h"
 #include "platform/storage/Prefs.h"
@@ -68,7 +69,8 @@ void PlayGameScene::OnEnable()
 
 void PlayGameScene::Start()
 {
-    // TODO(#8): in online play, create and register CorvaneMultiEventHandle.
+    if (GameManager::modePlay == GameManager::PlayingMode::Multiplayer_Online)
+        _corvaneMultiEventHandle.emplace(*MultiplayerManager::Instance());
     SetFPSIndicatorStatus(false);
     if (_corvaneManager->Failure() != CorvaneManager::StartFailure::None) {
         StartRoutine(ReportFailure());
@@ -267,7 +269,7 @@ void PlayGameScene::OnDestroy()
     ShowTouchControls(false);
     if (_dialogPause)
         SetMusicVolume(1); // or the menus would stay silent after leaving from the pause menu
-    // TODO(#8): unregister CorvaneMultiEventHandle.
+    _corvaneMultiEventHandle.reset();
     if (auto* ads = AdsManager::instance()) // it may have gone first when the app quits
         ads->bannerController()->Destroy();
 }

@@ -2,13 +2,14 @@
 
 #include "emulator/CorvaneManager.h"
 #include "frame/scenes/BaseGameDialog.h"
-#include "multiplayer/MultiEvent.h"
+#include "multiplayer/CorvaneMultiEventHandle.h"
 
 namespace zarnok {
 
 class ControlLayoutManager;
 class DialogPause;
 class DialogRewind;
+class DialogWaitingMult;
 class InGameAdsFeature;
 
 /// The controller of the "Game" scene. It decides when the game pauses and when the touch controls show; the emulation
@@ -72,6 +73,10 @@ private:
     /// What every return to the game has in common.
     void ReturnControls();
 
+    void LeavePauseMenu();
+    bool OpenWaitingDialog(std::string data);
+    Action OrQuit(Action action);
+
     Ref<CorvaneManager> _corvaneManager;
     Ref<InGameAdsFeature> _inGameAdsFeature;
     Ref<ControlLayoutManager> _controlLayoutManager;
@@ -79,6 +84,9 @@ private:
     Ref<ui::Button> _btnPause;
     Ref<Object> _fpsDebugArea;
     Ref<DialogPause> _dialogPause;
+    Ref<DialogWaitingMult> _dialogWaitingMult;
+    /// In online play only.
+    std::optional<CorvaneMultiEventHandle> _corvaneMultiEventHandle;
     /// While positive, counts down to showing the touch controls once more, in case a closing dialog hid them.
     float _timeResumeTouchManager = -1;
     bool _inBackground = false;

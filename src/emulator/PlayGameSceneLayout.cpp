@@ -7,6 +7,7 @@
 #include "emulator/rewards/InGameAdsFeature.h"
 #include "frame/theme/Theme.h"
 #include "input/touch/TouchControls.h"
+#include "multiplayer/WifiSignalUIController.h"
 
 namespace zarnok {
 
@@ -38,6 +39,8 @@ void PlayGameScene::Build(ui::Builder ui)
     const auto rewind = ui.Child("Rewind").Pin(ui::kTopLeft, {theme::kGap, -theme::kGap});
     _dialogRewind = &rewind.Add<DialogRewind>();
     _dialogRewind->Build(rewind);
+
+    WifiSignalUIController::Create(ui).Pin(ui::kTopLeft, {theme::kMargin, -theme::kGap});
 
     _fpsDebugArea = ui::Builder(theme::Label(ui, "Fps", theme::TextStyle::Caption)).Pin(ui::kTop).FitContent();
 }

@@ -1,6 +1,7 @@
 #include "multiplayer/MultiplayerManager.h"
 
 #include "backend/Records.h"
+#include "frame/scenes/SceneController.h"
 #include "platform/Log.h"
 
 namespace zarnok {
@@ -13,6 +14,10 @@ void MultiplayerManager::Awake()
 
 void MultiplayerManager::Update()
 {
+    // Between two scenes nobody listens and no dialog opens, so the news waits.
+    if (const auto* scenes = SceneController::instance(); scenes && scenes->IsChangingScene())
+        return;
+
     if (_outOfStep.exchange(false))
         _connection.Disconnect(true);
     // The first four events follow the connection's own, which start with NONE.
@@ -77,7 +82,7 @@ void MultiplayerManager::DropOutOfStep()
     frames.Clear();
 }
 
-void MultiplayerManager::addListeners(const EventDelegate& d, std::initializer_list<MultiEvent> es)
+void MultiplayerManager::addListeners(const EventDelegate& d, const std::vector<MultiEvent>& es)
 {
     for (const MultiEvent e : es)
         _listeners.insert_or_assign(e, d);
@@ -172,11 +177,7 @@ void MultiplayerManager::sendLogin(std::string gameId, int version)
 
 void MultiplayerManager::sendReady()
 {
-    // Nobody listens while the play scene fades in, so a loss in that time is reported again.
-    if (!_connection.sendMessage(MessageGroup::INGAME, IngameHandler::COMMAND_READY)) {
-        std::scoped_lock lock(_eventLock);
-        _events.push_back(MultiEvent::CONNECTION_LOST);
-    }
+    std::ignore = _connection.sendMessage(MessageGroup::INGAME, IngameHandler::COMMAND_READY);
 }
 
 void MultiplayerManager::sendInput(std::span<const uint8_t> input)

@@ -31,7 +31,7 @@ public:
     Pinger pinger;
 
     /// Each event has one listener; a later one replaces it.
-    void addListeners(const EventDelegate& d, std::initializer_list<MultiEvent> es);
+    void addListeners(const EventDelegate& d, const std::vector<MultiEvent>& es);
     void removeListener(const EventDelegate& d);
     void removeListener(MultiEvent e);
     void removeListener(MultiEvent e, const EventDelegate& d);

@@ -109,9 +109,6 @@ TEST_F(OnlineClient, ReportsBadStreamsAndRefusedConnections)
     relay->Send(Hex("FF FF FF FF 0F"));
     EXPECT_TRUE(Await(CONNECTION_LOST));
 
-    client.sendReady();
-    EXPECT_TRUE(Await(CONNECTION_LOST)) << "the play scene must hear of a loss that preceded it";
-
     client.Connect("127.0.0.1", relay->Port() + 65536);
     EXPECT_TRUE(Await(CONNECTION_FAILED));
     const int port = relay->Port();

@@ -27,6 +27,12 @@
 #include "saves/dialogs/DialogSaveLoad.h"
 #include "saves/dialogs/DialogStartGame.h"
 #include "saves/legacy/Test.h"
+#include "multiplayer/dialogs/DiaLogCreateJoinHost.h"
+#include "multiplayer/dialogs/DialogMultiHowTo.h"
+#include "multiplayer/dialogs/DialogMultiplayer.h"
+#include "multiplayer/dialogs/DialogMutiplayerTypeSelection.h"
+#include "multiplayer/dialogs/DialogQuickJoinRoom.h"
+#include "multiplayer/dialogs/DialogWaitingMult.h"
 #include "services/consent/dialogs/DialogAgeGate.h"
 #include "services/consent/dialogs/DialogCCPAConfirmation.h"
 #include "services/consent/dialogs/DialogCustomizeData.h"
@@ -72,6 +78,12 @@ std::vector<DialogTemplate> AllDialogs()
         DialogTemplate::Of<DialogStartGame>(),
         DialogTemplate::Of<Test>(),
         // multiplayer
+        DialogTemplate::Of<DiaLogCreateJoinHost>(),
+        DialogTemplate::Of<DialogMultiHowTo>(),
+        DialogTemplate::Of<DialogMultiplayer>(),
+        DialogTemplate::Of<DialogMutiplayerTypeSelection>(),
+        DialogTemplate::Of<DialogQuickJoinRoom>(),
+        DialogTemplate::Of<DialogWaitingMult>(),
         // services
         DialogTemplate::Of<DialogAgeGate>(),
         DialogTemplate::Of<DialogCCPAConfirmation>(),

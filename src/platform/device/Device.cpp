@@ -122,11 +122,12 @@ bool IsHotspotOn()
     return settings::GetBool("hotspot");
 }
 
-std::string OwnAddress()
+std::vector<std::string> OwnAddresses()
 {
     if (std::string address = settings::GetString("ownAddress"); !address.empty())
-        return address;
+        return {address};
 
+    std::vector<std::string> addresses;
     ifaddrs* first = nullptr;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> interfaces(getifaddrs(&first) == 0 ? first : nullptr,
                                                                       freeifaddrs);
@@ -135,9 +136,17 @@ std::string OwnAddress()
         if (!usable || !entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET)
             continue;
         char text[INET_ADDRSTRLEN];
-        return inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr, text, sizeof text);
+        addresses.emplace_back(
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr, text, sizeof text));
     }
-    return "127.0.0.1";
+    if (addresses.empty())
+        addresses.emplace_back("127.0.0.1");
+    return addresses;
+}
+
+std::string OwnAddress()
+{
+    return OwnAddresses().front();
 }
 
 bool OpenUrl(std::string_view url)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// What a phone would tell and do for the app, answered by the desktop.
 namespace zarnok::device {
@@ -37,8 +38,10 @@ void SetReachable(bool reachable);
 /// Whether the device offers its own Wi-Fi: the setting "hotspot", since a desktop has no one way to ask.
 bool IsHotspotOn();
 
-/// The IPv4 address under which others on the local network reach this device: the setting "ownAddress", else that of
-/// the first interface that is up, else loopback.
+/// The IPv4 addresses under which others on the local network reach this device: the setting "ownAddress", else those
+/// of the interfaces that are up, else loopback.
+std::vector<std::string> OwnAddresses();
+/// The first of them.
 std::string OwnAddress();
 
 /// Hands a web, mail or store link to the system. Any other address is refused, since links may come from a server.
