@@ -7,6 +7,8 @@
 #include "frame/localization/MyLocalizationManager.h"
 #include "menus/MainMenuScene.h"
 #include "menus/settings/DialogSelectGameVersion.h"
+#include "multiplayer/dialogs/DialogMultiplayer.h"
+#include "multiplayer/dialogs/DialogMutiplayerTypeSelection.h"
 #include "saves/dialogs/DialogSaveLoad.h"
 
 #include <algorithm>
@@ -18,6 +20,16 @@ constexpr float kLockSeconds = 0.5f;
 constexpr float kForbiddenAlpha = 0.1f;
 constexpr std::array kVersionsWithFlag{"DE", "EN", "ES", "EU", "FR", "JP", "US"};
 
+/// Tells the player when the device has no network address.
+bool CheckAddress()
+{
+    if (const std::string address = GameManager::getIP(); !address.empty() && address != "0.0.0.0")
+        return true;
+    const std::string notice = MyLocalizationManager::LoadKey("_DIALOG_CREATEJOIN_CONTENT_NO_INTERNET");
+    GameManager::CreateConfirmationDialog("", notice, false);
+    return false;
+}
+
 } // namespace
 
 void DialogStartGame::OnEnable()
@@ -26,8 +38,10 @@ void DialogStartGame::OnEnable()
     _btnLoad->SetActive(GameSave::Instance().CountSave() > 0 || AccountManager::instance()->HasSyncToAwait());
 
     const bool underage = AccountManager::IsUnderage();
-    _btnMulti->SetEnabled(!underage);
-    _btnMulti->object().Get<ui::CanvasGroup>()->alpha = underage ? kForbiddenAlpha : 1;
+    for (const auto& button : {_btnMulti, _btnOnline}) {
+        button->SetEnabled(!underage);
+        button->object().Get<ui::CanvasGroup>()->alpha = underage ? kForbiddenAlpha : 1;
+    }
 
     _btnGameVersion->SetActive(false);
     ShowGameVersionFlag();
@@ -35,7 +49,7 @@ void DialogStartGame::OnEnable()
 
 void DialogStartGame::Update()
 {
-    _btnMulti->interactable = NetworkManager::IsConnect();
+    _btnMulti->interactable = _btnOnline->interactable = NetworkManager::IsConnect();
 }
 
 void DialogStartGame::ShowGameVersionFlag()
@@ -58,12 +72,14 @@ void DialogStartGame::OnSinglePlayClicked()
 
 void DialogStartGame::OnMultiplayPlayClicked()
 {
-    if (const std::string address = GameManager::getIP(); address.empty() || address == "0.0.0.0") {
-        const std::string notice = MyLocalizationManager::LoadKey("_DIALOG_CREATEJOIN_CONTENT_NO_INTERNET");
-        GameManager::CreateConfirmationDialog("", notice, false);
-        return;
-    }
-    // TODO(#8): open DialogMultiplayer with "LOCAL".
+    if (CheckAddress())
+        GameManager::OpenDialog<DialogMultiplayer>("LOCAL");
+}
+
+void DialogStartGame::OnOnlinePlayClicked()
+{
+    if (CheckAddress())
+        GameManager::OpenDialog<DialogMutiplayerTypeSelection>();
 }
 
 void DialogStartGame::OnLoadButtonClicked(const std::string&)

@@ -12,6 +12,7 @@ public:
 
     void OnSinglePlayClicked();
     void OnMultiplayPlayClicked();
+    void OnOnlinePlayClicked();
     void OnLoadButtonClicked(const std::string& data);
     void OnGameVersionButtonClicked(const std::string& data);
 
@@ -23,6 +24,7 @@ private:
     static void _ShowDialogLoadSave();
 
     Ref<ui::Button> _btnMulti;
+    Ref<ui::Button> _btnOnline;
     Ref<ui::Button> _btnLoad;
     Ref<ui::Button> _btnGameVersion;
     Ref<ui::Image> _imgGameVersion;

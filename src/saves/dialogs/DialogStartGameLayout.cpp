@@ -17,6 +17,10 @@ void DialogStartGame::Build(ui::Builder ui)
                      .OnClick(this, &DialogStartGame::OnMultiplayPlayClicked);
     _btnMulti->object().Add<ui::CanvasGroup>();
 
+    _btnOnline = &theme::Button(body, "BtnOnline", "_MULTIPLAYER_ONLINE", Plain, "globe")
+                      .OnClick(this, &DialogStartGame::OnOnlinePlayClicked);
+    _btnOnline->object().Add<ui::CanvasGroup>();
+
     _btnLoad = &theme::Button(body, "BtnLoad", "_SAVE_LOAD_LOAD_TITLE", Plain, "load")
                     .OnClick(this, &DialogStartGame::OnLoadButtonClicked, "");
 
