@@ -38,9 +38,12 @@ ScriptedRelay::~ScriptedRelay()
 
 bool ScriptedRelay::Accept()
 {
+    int next = -1;
+    if (!RunUntil([&] { return next >= 0 || (next = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; }))
+        return false;
     HangUp();
-    return RunUntil(
-        [&] { return _client >= 0 || (_client = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; });
+    _client = next;
+    return true;
 }
 
 void ScriptedRelay::Send(std::string_view bytes) const
@@ -66,6 +69,15 @@ bool ScriptedRelay::Sync()
     const std::string networkCheck = Hex("01 28");
     Send(networkCheck);
     return Expect(networkCheck);
+}
+
+bool ScriptedRelay::ExpectHangUp() const
+{
+    return RunUntil([&] {
+        std::array<char, 4096> ignored;
+        const auto size = recv(_client, ignored.data(), ignored.size(), MSG_DONTWAIT);
+        return size == 0 || (size < 0 && errno == ECONNRESET);
+    });
 }
 
 void ScriptedRelay::HangUp()

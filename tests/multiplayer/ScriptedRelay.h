@@ -24,6 +24,7 @@ public:
     [[nodiscard]] bool Expect(std::string_view bytes);
     /// Returns once the client's main thread has been through everything sent so far.
     [[nodiscard]] bool Sync();
+    [[nodiscard]] bool ExpectHangUp() const;
     void HangUp();
 
 private:

@@ -25,7 +25,7 @@ void DiaLogCreateJoinHost::OnOpen(const std::string& data)
     constexpr auto kLocal = DialogMultiplayerType::LOCAL;
     constexpr auto kOnline = DialogMultiplayerType::ONLINE;
 
-    // Before the base opens it, which picks the focus among the widgets shown.
+    // Before the base opens it, which links the navigation past the hidden widgets.
     if (data == kLocalJoin) {
         SetUp(CLIENT, kLocal, &Self::OnLocalJoinHostClicked, "_DIALOG_BUTTON_OK");
     } else if (data == kOnlineJoin) {
@@ -58,13 +58,6 @@ void DiaLogCreateJoinHost::SetUp(DialogHostType role, DialogMultiplayerType type
     _obCreateHost->SetActive(!joins);
     _title->SetText(MyLocalizationManager::LoadKey(joins ? "_MULTIPLAYER_JOIN" : "_ROOM_ID"));
     _btnConfirm->label->SetText(MyLocalizationManager::LoadKey(confirmKey));
-
-    ui::Selectable* input = _inputRoomCode;
-    constexpr auto kExplicit = ui::Navigation::Mode::Explicit;
-    _btnConfirm->navigation = {.mode = kExplicit, .up = joins ? input : _btnClose.get()};
-    input->navigation = {.mode = kExplicit, .up = _btnClose, .down = _btnConfirm};
-    ui::Selectable* belowClose = joins ? input : _btnConfirm.get();
-    _btnClose->navigation = {.mode = kExplicit, .down = belowClose, .left = belowClose};
 }
 
 void DiaLogCreateJoinHost::Update()

@@ -30,6 +30,11 @@ void DiaLogCreateJoinHost::Build(ui::Builder ui)
     _btnConfirm = &panel.FooterButton("BtnConfirm").OnClick(this, &DiaLogCreateJoinHost::OnConfirmButtonClicked, "");
     _obLoading = room::LoadingVeil(panel);
     _btnClose = &CloseOnClick(panel.CloseButton());
+
+    constexpr auto kExplicit = ui::Navigation::Mode::Explicit;
+    _btnConfirm->navigation = {.mode = kExplicit, .up = _inputRoomCode};
+    _inputRoomCode->navigation = {.mode = kExplicit, .up = _btnClose, .down = _btnConfirm};
+    _btnClose->navigation = {.mode = kExplicit, .down = _inputRoomCode, .left = _inputRoomCode};
 }
 
 } // namespace zarnok

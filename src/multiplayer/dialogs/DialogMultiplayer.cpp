@@ -14,7 +14,6 @@ using enum MultiEvent;
 
 void DialogMultiplayer::OnOpen(const std::string& data)
 {
-    // Before the base opens it, which picks the focus among the buttons shown.
     _multiplayerType = data == "ONLINE" ? DialogMultiplayerType::ONLINE : DialogMultiplayerType::LOCAL;
     BuildChoices();
     LobbyDialog::OnOpen(data);

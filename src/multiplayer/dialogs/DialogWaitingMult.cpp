@@ -113,11 +113,10 @@ void DialogWaitingMult::ShowMessage(std::string_view key)
     _titleText->SetText("\n" + LoadKey(key) + "\n");
 }
 
-// Left and right go round the buttons that are shown.
+// Anew for each view, since the navigation handler then links past the hidden buttons.
 void DialogWaitingMult::LinkButtons()
 {
-    std::vector<ui::Button*> ring{_btnDone, _btnRetry, _btnInvite};
-    std::erase_if(ring, [](const ui::Button* button) { return !button->object().IsActive(); });
+    const std::array ring{_btnDone, _btnRetry, _btnInvite};
     for (size_t i = 0; i < ring.size(); ++i)
         ring[i]->navigation = {.mode = ui::Navigation::Mode::Explicit,
                                .left = ring[(i + ring.size() - 1) % ring.size()],
