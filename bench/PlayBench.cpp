@@ -10,6 +10,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "standins/console/game/Memory.h"
+#include "tools/drive/Aim.h"
 
 #include <SDL.h>
 
@@ -145,10 +146,8 @@ int FramesLate(bool down)
 void KeyPressDelay(benchmark::State& state)
 {
     StartPlaying();
-    Vec2 button;
-    for (const ui::Shown& shown : ui::ShownElements())
-        if (shown.element->object().name == "btn_b")
-            button = shown.view.Area().Center();
+    drive::Words target("btn_b");
+    const Vec2 button = *drive::Aim(target);
 
     int worst = 0;
     const auto measure = [&](const std::function<void(bool)>& set) {
