@@ -151,9 +151,18 @@ void PlayGameScene::Update()
 
     if (_timeResumeTouchManager > 0 && !IsTutorialPending()) {
         _timeResumeTouchManager -= Clock::DeltaTime();
-        if (_timeResumeTouchManager <= 0)
+        if (_timeResumeTouchManager <= 0 && IsForeground())
             ShowTouchControls(true);
     }
+}
+
+// Unlike a menu, the scene gives no button the gamepad's focus.
+void PlayGameScene::OnBecomeForeground()
+{
+    _isForeground = true;
+    // A message that came up over the running game, such as the end of a sign-in, has taken the touch controls away.
+    if (_corvaneManager->State == CorvaneManager::ConsoleState::Playing && !TouchControlManager::CanShowControl())
+        _timeResumeTouchManager = kTouchReturnSeconds;
 }
 
 void PlayGameScene::OnBackButtonPressed()

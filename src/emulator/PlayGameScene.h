@@ -27,8 +27,7 @@ public:
     static bool isCompletedTutorialPlayGameScene();
 
     void OnBackButtonPressed() override;
-    /// Nothing here takes the gamepad's focus.
-    void OnBecomeForeground() override { _isForeground = true; }
+    void OnBecomeForeground() override;
 
     void OnPauseButtonClicked();
     /// Pauses without a menu.

@@ -80,6 +80,11 @@ TEST_F(PlayGameSceneTest, PausingDuringARewindDoesNotCostTheControls)
     EXPECT_TRUE(Drive("expect game playing\n expect no dialog\n fight"));
 }
 
+TEST_F(PlayGameSceneTest, TheControlsReturnAfterAMessageOverTheRunningGame)
+{
+    EXPECT_TRUE(Drive("play\n open DialogConfirmation\n expect hidden dpad\n tap BtnOK\n fight"));
+}
+
 TEST_F(PlayGameSceneTest, TheExitPromptLeavesOnlyOnceTheGameIsSaved)
 {
     const auto save = R"(

@@ -44,7 +44,8 @@ drive <<'STEPS'
   tap BtnRewards
   tap BtnReward0
   tap BtnYes
-  tap BtnSkipAd
+  expect enabled BtnSkipAd
+  key Escape
   expect hidden AdPlaceholder
   skip 4
   expect dialog DialogRewards

@@ -95,7 +95,11 @@ private:
         return (_machine.random >> 6) % below;
     }
 
-    int Difficulty() const { return std::clamp(static_cast<int>(_machine.memory.Read(address::kDifficulty)), 1, 8); }
+    /// It rises with every stage, so that even an easy game comes to an end.
+    int Difficulty() const
+    {
+        return std::clamp(static_cast<int>(_machine.memory.Read(address::kDifficulty)) + _machine.stage, 1, 10);
+    }
 
     void BeginMove(int player, Action action, Sound sound)
     {
@@ -130,7 +134,7 @@ private:
         } else if (pressed & kJumpKeys) {
             fighter.speedX = towardsX * (TraitsOf(fighter.kind).speed + 4);
             fighter.speedUp = kJumpSpeed;
-            BeginMove(player, Action::Jump, Sound::Jump);
+            BeginMove(player, pressed & kAttackKeys ? Action::JumpKick : Action::Jump, Sound::Jump);
         } else if (pressed & (kAttackKeys | kSpecialKeys)) {
             const auto blow = fighter.combo >= 2 ? Action::Kick : fighter.combo == 1 ? Action::Cross : Action::Jab;
             BeginMove(player, blow, Sound::Swing);

@@ -181,6 +181,30 @@ TEST_F(ConsoleTest, TakesCallsWhileAnotherThreadRunsFrames)
     EXPECT_TRUE(console.LoadGameOmbrix(path.c_str(), 0));
 }
 
+TEST(ConsoleSoundTest, IsHeardOnlyWhileEnabledAndUnpaused)
+{
+    // This driver writes what would be played into a file.
+    const auto recording = files::DataFolder() / "sound.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const auto isHeard = [&](bool enabled, bool paused) {
+        TestConsole console;
+        console.Boot();
+        console.EnableSoundOmbrix(enabled);
+        if (paused)
+            console.OnPauseOmbrix();
+        console.BeginGame();
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        for (const auto start = file_size(recording);
+             file_size(recording) < start + 16384 && std::chrono::steady_clock::now() < deadline;)
+            console.UpdateOmbrix();
+        return files::Read(recording)->find_first_not_of('\0') != std::string::npos;
+    };
+    EXPECT_TRUE(isHeard(true, false));
+    EXPECT_FALSE(isHeard(false, false));
+    EXPECT_FALSE(isHeard(true, true));
+}
+
 TEST(EmulatorLibraryTest, NamesWhatIsMissing)
 {
     EXPECT_THAT(ombrix::OpenEmulator("/nowhere/lib.so").error().message, testing::HasSubstr("/nowhere/lib.so"));
