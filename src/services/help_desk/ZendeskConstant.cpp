@@ -5,6 +5,7 @@
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace zarnok::ZendeskConstant {
 
@@ -26,6 +27,11 @@ sdk::HelpDeskSession::CustomFields InvisibleCustomFields(const std::string& adve
     add("zendesk_gameVersion", std::to_string(GameConfigs::GameClientVersion));
     add("zendesk_typeAge", isUnderage ? "data_request_underage_old" : "data_request_overage_old");
     return fields;
+}
+
+void ShowToasts(std::string_view msg)
+{
+    NotificationManager::instance()->ShowToast(msg);
 }
 
 } // namespace zarnok::ZendeskConstant

@@ -41,6 +41,12 @@ Task<std::string> AdvertisingValues()
 
 } // namespace
 
+void ZendeskManager::Awake()
+{
+    CorvaneMonoSingleton::Awake();
+    _zendeskInfo = {settings::GetString("helpDeskAppId"), settings::GetString("helpDeskClientId")};
+}
+
 void ZendeskManager::Start()
 {
     _translations = sdk::Get<sdk::HelpDesk>().ReadTranslations();
@@ -58,8 +64,7 @@ std::string ZendeskManager::Localize(std::string_view key)
 void ZendeskManager::onInitZendesk()
 {
     if (!_session)
-        _session = sdk::Get<sdk::HelpDesk>().Start(settings::GetString("helpDeskAppId"),
-                                                   settings::GetString("helpDeskClientId"));
+        _session = sdk::Get<sdk::HelpDesk>().Start(_zendeskInfo.appId, _zendeskInfo.clientId);
 }
 
 void ZendeskManager::OpenHelpCenter(HelpCenterWindow helpCenterWindow)

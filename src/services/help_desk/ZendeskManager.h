@@ -9,6 +9,12 @@ class DialogHelpDesk;
 
 enum class HelpCenterWindow { none, FAQ, Ticket, Request };
 
+/// The app's credentials: the settings "helpDeskAppId" and "helpDeskClientId".
+struct ZendeskInfo {
+    std::string appId;
+    std::string clientId;
+};
+
 /// Runs the help-desk SDK: opens its view, tells it about the player, and watches for replies.
 class ZendeskManager final : public CorvaneMonoSingleton<ZendeskManager> {
 public:
@@ -41,6 +47,7 @@ public:
     static bool SetEmail(std::string_view email);
 
 private:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void onInitZendesk();
@@ -48,6 +55,7 @@ private:
     void onHandleRequestCS();
     void OnUpdates(int unread);
 
+    ZendeskInfo _zendeskInfo;
     sdk::HelpDesk::Translations _translations;
     std::unique_ptr<sdk::HelpDeskSession> _session;
     Ref<DialogHelpDesk> _dialog;

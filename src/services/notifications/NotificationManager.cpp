@@ -3,9 +3,11 @@
 #include "backend/AccountManager.h"
 #include "frame/config/GameConfigs.h"
 #include "frame/device/DeviceQueries.h"
+#include "frame/localization/MyLocalizationManager.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Text.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/notifications/NotificationDispatcher.h"
 
@@ -126,10 +128,16 @@ void NotificationManager::ScheduleNotifications(const std::string& title, const 
 
 void NotificationManager::ShowZDToastMessage()
 {
+    ShowToast(MyLocalizationManager::LoadKey("_ZD_MESSAGE_RECEIVED_"));
+}
+
+void NotificationManager::ShowToast(std::string_view text)
+{
     constexpr float kToastSeconds = 4;
     if (!_toastUI)
         BuildToast();
     _toastUI->SetActive(true);
+    _toastUI->GetInChildren<ui::Text>()->SetText(text);
     _hideToast.Stop();
     _hideToast = CallAfter(kToastSeconds, [this] { _toastUI->SetActive(false); });
 }

@@ -32,6 +32,7 @@ public:
 
     /// Tells the player that the help desk has replied.
     void ShowZDToastMessage();
+    void ShowToast(std::string_view text);
 
 private:
     static void StoreChoice(bool allow);

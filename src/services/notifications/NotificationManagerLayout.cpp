@@ -14,7 +14,7 @@ void NotificationManager::BuildToast()
                            .Row(theme::kGap, Insets::Of(theme::kMargin, theme::kGap))
                            .FitContent();
     theme::Icon(toast, "chat", theme::kIconSize, theme::kCyan);
-    theme::Label(toast, "Text", theme::TextStyle::Body, "_ZD_MESSAGE_RECEIVED_");
+    theme::Label(toast, "Text", theme::TextStyle::Body);
     _toastUI = toast;
 }
 
