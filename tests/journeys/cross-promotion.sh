@@ -11,7 +11,9 @@ drive <<'STEPS'
   boot
   expect scene MainMenu
   expect text "Turbo Heron"
-  tap Promo1
+  steer Promo1
+  wait 1
+  tap CrossPromoPane
   expect link market://details?id=com.quiltan.turbo_heron
   expect pref CompletedCreateGif 1
 STEPS

@@ -42,7 +42,7 @@ drive <<STEPS
   expect text vex@mail.test
 
   tap BtnPrivacyPolicy
-  expect link privacy
+  expect link /legals/en-pp/
   tap BtnSubscribe
   expect pref HideSubscribeDialog 1
   expect no dialog

@@ -9,7 +9,7 @@ AnimatedImage& AnimatedImage::Create(ui::Builder parent, std::string name)
     const auto ui = parent.Child(std::move(name));
     auto& item = ui.Add<AnimatedImage>();
     ui.Add<ui::Button>().OnClick(&item, &AnimatedImage::BtnOpenStore);
-    theme::Plate(ui, "Shadow", theme::kPanel).Stretch();
+    theme::Plate(ui, "Shadow", theme::kRaised).Stretch();
 
     const auto frame = ui.Child("Gif").Stretch({4, 4, 4, kCaptionHeight});
     item._image = &theme::Picture(frame, "Image", {});

@@ -24,8 +24,10 @@ CrossPromoPane& CrossPromoPane::Create(ui::Builder parent, Object& mainPanel)
 {
     const Assembly assembly;
     const auto ui = parent.Child("CrossPromoPane");
-    ui.Add<InfiniteScroll>();
     auto& pane = ui.Add<CrossPromoPane>();
+    pane._ground = &ui.Add<ui::Image>(theme::Shape("well").Sliced(theme::kGap));
+    pane._ground->SetEnabled(false);
+    pane._contents = &ui.Child("Contents").Stretch(Insets::All(4)).Add<InfiniteScroll>();
     pane._mainMenuKolmarRT = &mainPanel;
     return pane;
 }
@@ -52,16 +54,16 @@ Routine CrossPromoPane::GetCrossPromoList()
     co_await Until([] { return CrossPromoManager::instance() && CrossPromoManager::completedCreateGif(); });
     const CrossPromoManager& manager = *CrossPromoManager::instance();
     const std::vector<CrossPromoObject> titles = manager.listObj();
-    object().Add<ui::Image>(theme::Shape("plate").Sliced(16), theme::kNight.WithAlpha(0.85f));
+    _ground->SetEnabled(!titles.empty());
     std::vector<Ref<AnimatedImage>> items;
     for (const CrossPromoObject& title : titles) {
-        items.emplace_back(&AnimatedImage::Create(*this, fmt::format("Promo{}", title.index)));
+        items.emplace_back(&AnimatedImage::Create(*_contents, fmt::format("Promo{}", title.index)));
         items.back()->setEmptyItem(title.width, title.height);
     }
 
     // The flag may run ahead of the frames, and an item keeps the frames that it is given.
     co_await Until([&] { return GameConfigs::isLoadedLogo && !manager.IsLoading(); });
-    object().Get<InfiniteScroll>()->moving = true;
+    _contents->moving = true;
     for (const CrossPromoObject& title : titles)
         items[title.index]->Play(SpriteFrames::instance().GetSpriteFrame(title.index), title);
 

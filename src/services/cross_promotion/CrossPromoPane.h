@@ -4,11 +4,13 @@
 
 namespace zarnok {
 
+class InfiniteScroll;
+
 /// The main menu's strip of other titles.
 class CrossPromoPane final : public Component {
 public:
     /// What a strip needs to show a 16:9 title at full size. Taller items shrink to fit.
-    static constexpr float kHeight = 140;
+    static constexpr float kHeight = 152;
 
     /// Adds the strip as a child of `parent`; the caller places it above or to the right of `mainPanel`, which takes
     /// that room when there is nothing to show.
@@ -22,6 +24,8 @@ private:
     void GiveWay();
     Routine GetCrossPromoList();
 
+    Ref<ui::Image> _ground;
+    Ref<InfiniteScroll> _contents;
     Ref<Object> _mainMenuKolmarRT;
     bool _isLoadedCrossPromo = false;
 };

@@ -6,11 +6,16 @@
 namespace zarnok {
 namespace {
 
-// In canvas units, and units a second.
-constexpr float kSpacing = 24;
-constexpr float kDriftSpeed = 22;
-constexpr float kFocusSpeed = 900;
-constexpr float kUnitsPerNotch = 70;
+constexpr float kSpacing = 16;
+constexpr float kRestSeconds = 4;
+/// How much of the way to the target is left after a second.
+constexpr float kLeftAfterASecond = 0.001f;
+
+/// A tap also leaves the focus on an item, which must not hold the strip still.
+bool WasPointerUsedLast()
+{
+    return devices::LastUsedKind() == DeviceKind::Touchscreen || devices::LastUsedKind() == DeviceKind::Mouse;
+}
 
 } // namespace
 
@@ -22,13 +27,12 @@ void InfiniteScroll::Arrange(Vec2 size, float /*canvasScale*/)
     // An item may change ends only while it is out of sight, so a few items in a wide strip stand further apart.
     const auto count = static_cast<float>(items.size());
     const float width = items.front()->transform.sizeDelta.x;
-    const float length = std::max(count * (width + kSpacing), size.x + width);
-    _offset = items.size() > 1 ? std::remainder(_offset, length) : 0;
+    _pitch = std::max(width + kSpacing, (size.x + width) / count);
 
-    float place = -(count - 1) / 2;
+    float index = 0;
     for (const auto& item : items) {
         Transform& transform = item->transform;
-        transform.Pin({0.5f, 0.5f}, {std::remainder(place++ * length / count + _offset, length), 0});
+        transform.Pin({0.5f, 0.5f}, {std::remainder(index++ - _position, count) * _pitch, 0});
         const float fit = std::min(1.0f, size.y / transform.sizeDelta.y);
         transform.scale = {fit, fit};
     }
@@ -36,25 +40,41 @@ void InfiniteScroll::Arrange(Vec2 size, float /*canvasScale*/)
 
 void InfiniteScroll::OnDrag(const ui::PointerEvent& pointer)
 {
-    _offset += pointer.delta.x / object().ScreenScale().x;
+    _position -= pointer.delta.x / object().ScreenScale().x / _pitch;
+}
+
+void InfiniteScroll::OnEndDrag(const ui::PointerEvent& pointer)
+{
+    // The lead lets a short swipe turn to the next item.
+    constexpr float kLead = 0.3f;
+    _dragging = false;
+    GlideBy(pointer.position.x < pointer.pressPosition.x ? kLead : -kLead);
 }
 
 bool InfiniteScroll::OnScroll(float notches)
 {
-    if (moving)
-        _offset += notches * kUnitsPerNotch;
-    return moving;
+    if (CanDrag())
+        GlideBy(_target - _position + (notches < 0 ? 1 : -1));
+    return CanDrag();
+}
+
+void InfiniteScroll::GlideBy(float items)
+{
+    _target = std::round(_position + items);
+    _secondsAtRest = 0;
 }
 
 void InfiniteScroll::Update()
 {
-    if (!moving || _dragging || devices::IsTouchPressed())
+    if (!CanDrag() || _dragging)
         return;
     const Object* focus = ui::EventSystem::Selected();
-    if (focus && focus->Parent() == &object())
-        _offset += MoveTowards(0, -focus->transform.position.x, kFocusSpeed * Clock::DeltaTime());
-    else
-        _offset -= kDriftSpeed * Clock::DeltaTime();
+    const bool hasFocus = focus && focus->Parent() == &object();
+    if (hasFocus && !WasPointerUsedLast())
+        GlideBy(focus->transform.position.x / _pitch);
+    else if (!devices::IsTouchPressed() && (_secondsAtRest += Clock::DeltaTime()) >= kRestSeconds)
+        GlideBy(1);
+    _position = std::lerp(_target, _position, std::pow(kLeftAfterASecond, Clock::DeltaTime()));
 }
 
 } // namespace zarnok

@@ -33,14 +33,17 @@ TEST(Carousel, WaitsForTheLogoThenWrapsAroundAndLeadsToTheStore)
     const CrossPromoPane& pane = CrossPromoPane::Create(canvas, canvas.Child("Panel").object());
     ui::Builder(pane).Size(500, CrossPromoPane::kHeight);
 
-    ASSERT_TRUE(Drive("tap Promo1\nexpect no text \"Turbo Heron\""));
+    ASSERT_TRUE(Drive("tap Promo0\nexpect no text \"Turbo Heron\""));
     EXPECT_FALSE(pane.isLoadedCrossPromo());
 
     GameConfigs::isLoadedLogo = true;
     ASSERT_TRUE(Drive(R"(expect text "Turbo Heron"
-                         drag Promo2 by -300 0
-                         drag Promo3 by -250 0
-                         tap Promo0
+                         drag Promo0 by 100 0
+                         wait 1
+                         tap CrossPromoPane
+                         expect link com.quiltan.pogo_peaks
+                         wait 4
+                         tap CrossPromoPane
                          expect link com.quiltan.comet_courier)"));
     EXPECT_TRUE(pane.isLoadedCrossPromo());
 }
