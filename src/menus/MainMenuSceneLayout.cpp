@@ -131,7 +131,7 @@ void MainMenuScene::Build(ui::Builder ui)
     _crossPromoPane = &CrossPromoPane::Create(right, left.object());
     ui::Builder(*_crossPromoPane)
         .Pin(ui::kBottomRight, {-theme::kGap, theme::kGap})
-        .Size(kCarouselWidth, CrossPromoPane::kHeight + theme::kGap);
+        .Size(kCarouselWidth, CrossPromoPane::kHeight);
 
     ConsoleLogo(controls);
     ui::Builder(theme::Label(controls, "Version", theme::TextStyle::Caption))

@@ -2,6 +2,8 @@
 server_start "$work/server"
 server_option helpDeskReplySeconds 0
 already_consented
+# Should a poll see the reply in the first run, it must still be unread in the second.
+server_fault help-desk/read fail
 
 drive <<'STEPS'
   boot
@@ -39,9 +41,9 @@ drive <<'STEPS'
   expect text "The help center cannot be reached right now."
   tap BtnSend
   expect visible Ticket0
-  kill
 STEPS
 server_call control/requests | grep -q Corvane_zarnok_2 || fail "the ticket lacks its hidden fields"
+server_heal
 
 drive <<'STEPS'
   boot

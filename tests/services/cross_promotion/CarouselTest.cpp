@@ -44,7 +44,11 @@ TEST(Carousel, WaitsForTheLogoThenWrapsAroundAndLeadsToTheStore)
                          expect link com.quiltan.pogo_peaks
                          wait 4
                          tap CrossPromoPane
-                         expect link com.quiltan.comet_courier)"));
+                         expect link com.quiltan.comet_courier
+                         pad dpad/right
+                         wait 5
+                         pad buttonSouth
+                         expect link com.quiltan.turbo_heron)"));
     EXPECT_TRUE(pane.isLoadedCrossPromo());
 }
 
