@@ -70,6 +70,7 @@ void PlayGameScene::CloseAllDialog()
     _dialogWaitingMult = nullptr;
     if (_corvaneManager->IsPauseGame())
         ResumeGame();
+    _timeResumeTouchManager = -1; // or the touch controls would come back behind the next dialog
 }
 
 void PlayGameScene::LeavePauseMenu()

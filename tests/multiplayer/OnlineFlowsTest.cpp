@@ -1,5 +1,6 @@
 // The real app against a relay that says exactly what each test wants.
 #include "frame/GameManager.h"
+#include "multiplayer/WifiSignalUIController.h"
 #include "platform/device/Settings.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Prefs.h"
@@ -126,6 +127,17 @@ TEST_F(OnlineFlows, PausesChangeHands)
     EXPECT_TRUE(Drive(R"(expect text "Error with cloudState:STATE_RUNNING owner:b")"));
 }
 
+TEST_F(OnlineFlows, TheSignalIndicatorIsOpaqueForAWhileAfterATap)
+{
+    ASSERT_TRUE(LogIn("tap BtnQuick", kLoggedIn + kReady));
+    ASSERT_TRUE(Drive("expect scene Game\ntap WifiSignal"));
+    const Color& color = World::Find<WifiSignalUIController>()->object().Get<ui::Image>()->color;
+    World::RunFrame(4);
+    EXPECT_EQ(color.a, 1);
+    World::RunFrame(2);
+    EXPECT_EQ(color.a, 0.5f);
+}
+
 TEST_F(OnlineFlows, ALossDuringTheFadeReachesThePlayScene)
 {
     ASSERT_TRUE(LogIn("tap BtnQuick", kLoggedIn + kReady));
@@ -137,6 +149,24 @@ TEST_F(OnlineFlows, ALossDuringTheFadeReachesThePlayScene)
     ASSERT_TRUE(relay.Expect(Hex("20 0A 01 74")));
     relay.Send(Hex("03 20 08 00"));
     EXPECT_TRUE(Drive("expect text \"Exception in server-side\"\ntap BtnOK\nexpect scene MainMenu"));
+}
+
+TEST(OnlineButton, NeedsAConnectionAndAPlayerWhoIsOldEnough)
+{
+    prefs::SetInt("KEY_USER_AGE", 30);
+    StartApp();
+    ASSERT_TRUE(Drive(R"(
+        open DialogStartGame
+        network off
+        expect disabled BtnOnline
+        network on
+        expect enabled BtnOnline
+        tap Close
+        expect no dialog
+        wait 1
+        pref KEY_USER_AGE int 8
+        open DialogStartGame
+        expect disabled BtnOnline)"));
 }
 
 TEST(LocalRooms, BadAddressesAndCodesAreReported)
