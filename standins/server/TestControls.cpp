@@ -1,5 +1,6 @@
 #include "standins/server/TestControls.h"
 
+#include <ranges>
 #include <set>
 
 namespace zarnok::server {
@@ -84,12 +85,12 @@ std::optional<TestControls::Fault> TestControls::Admit(const Request& request)
         {{"line", line}, {"headers", request.headers}, {"params", request.params}, {"body", request.body}});
 
     // The latest order comes first, so that a test can override an earlier one.
-    for (auto fault = _faults.rbegin(); fault != _faults.rend(); ++fault) {
-        if (fault->times == 0 || line.find(fault->match) == std::string::npos || fault->skip-- > 0)
+    for (Fault& fault : std::views::reverse(_faults)) {
+        if (fault.times == 0 || line.find(fault.match) == std::string::npos || fault.skip-- > 0)
             continue;
-        --fault->times;
-        if (fault->kind != "stall")
-            return *fault;
+        --fault.times;
+        if (fault.kind != "stall")
+            return fault;
         _healed.wait(lock, [this, before = _healings] { return _healings != before; });
         break;
     }

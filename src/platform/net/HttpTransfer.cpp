@@ -162,7 +162,7 @@ private:
         // An empty "Expect" spares uploads a round trip.
         _headers.reset(curl_slist_append(nullptr, "Expect:"));
         for (const auto& [name, value] : _job.request.headers)
-            curl_slist_append(_headers.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
+            curl_slist_append(_headers.get(), fmt::format("{}{}{}", name, value.empty() ? ";" : ": ", value).c_str());
         Set(CURLOPT_HTTPHEADER, _headers.get());
     }
 
