@@ -49,7 +49,9 @@ void AccountManager::_OnLoginSuccessful()
     services.isSigningServer = false;
     services.SetSignInStatus(true);
     _cloudControllerConfig.reset();
-    CorvaneSDK::instance()->GetUserID_New(Bind(this, &AccountManager::OnPlayerId));
+    ExpectCellList();
+    CorvaneSDK::instance()->GetUserID_New(Bind(this, &AccountManager::OnPlayerId),
+                                          Guard([this](int, const std::string&) { GiveUpCellList(); }));
     services.UpdateButtonStatus(true);
     signin::ShowOutcome("_DIALOG_TITLE_SIGN_IN_GAME_SERVER", "_DIALOG_CONTENT_SIGNED_IN_SUCCESS",
                         Bind(this, &AccountManager::OnUserLoginConfirmedAction));

@@ -1,4 +1,5 @@
 #include "platform/codec/Digest.h"
+#include "platform/scene/MainThread.h"
 #include "platform/scene/World.h"
 #include "tests/saves/SavesFixture.h"
 
@@ -149,10 +150,11 @@ TEST_F(CloudSync, AStalledDownloadTimesOutButStillArrives)
 TEST_F(CloudSync, AListThatArrivesAfterSignOutIsDropped)
 {
     WriteSlot(0, "local");
-    bool failed = false;
-    Account().RequestCellList([&] { failed = true; });
+    Account().RequestCellList();
     Account().ForgetCells();
-    ASSERT_TRUE(RunUntil([&] { return failed; }));
+    ASSERT_TRUE(RunUntil([] { return !mainthread::WorkInFlight::Any(); }));
+    RunFrames(2);
+    EXPECT_FALSE(Account().HasSyncToAwait());
     EXPECT_FALSE(Account().ListCloudSaveInfo());
     EXPECT_EQ(SlotContents(0), "local");
 }

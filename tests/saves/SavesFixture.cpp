@@ -1,9 +1,7 @@
 #include "tests/saves/SavesFixture.h"
 
 #include "platform/codec/Digest.h"
-#include "platform/scene/World.h"
 #include "saves/cloud/CellUpload.h"
-#include "standins/sdks/Install.h"
 
 namespace zarnok {
 
@@ -35,11 +33,12 @@ void WriteSlot(int slot, std::string_view bytes)
 
 SavesFixture::SavesFixture()
 {
-    GameConfigs::LoadConfig();
-    standin::InstallSdks();
-    World::CreateRoot("CorvaneSDK").Add<CorvaneSDK>();
-    World::CreateRoot("AccountManager").Add<AccountManager>();
-    RunFrames(1);
+    StartApp();
+}
+
+void SavesFixture::StartPausedGame()
+{
+    ASSERT_TRUE(Drive("play\nexpect game playing\ntap BtnPause\nexpect game paused"));
 }
 
 void SavesFixture::SignIn(const std::string& player)

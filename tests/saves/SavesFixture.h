@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/AccountManager.h"
-#include "tests/support/Frames.h"
+#include "tests/support/TestApp.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -40,7 +40,7 @@ std::string SlotContents(int slot);
 std::string BackupContents(int slot);
 void WriteSlot(int slot, std::string_view bytes);
 
-/// The backend client and the account, without any screen, against a server of their own.
+/// The app against a server of its own.
 class SavesFixture : public testing::Test {
 protected:
     /// 2 January 2020, 03:04:05 UTC.
@@ -51,6 +51,7 @@ protected:
     static CorvaneSDK& Sdk() { return *CorvaneSDK::instance(); }
     static AccountManager& Account() { return *AccountManager::instance(); }
 
+    static void StartPausedGame();
     /// With the backend only: no cell list is fetched.
     void SignIn(const std::string& player = "Ada");
     /// Uploads a save as another device would, into a new cell or the given one, and returns the cell's id.

@@ -45,7 +45,7 @@ void CloudSaves::UpdateCloudTimers()
         _waiter->secondsLeft -= Clock::DeltaTime();
         if (_waiter->secondsLeft <= 0)
             EndWait(ESaveSyncingError::TIMEOUT);
-        else if (!IsSaveSyncing())
+        else if (!_listPending && !IsSaveSyncing())
             EndWait(std::exchange(_syncFailed, false) ? ESaveSyncingError::FAILED : ESaveSyncingError::NONE);
     }
     _uploadDelay = std::max(0.0f, _uploadDelay - Clock::DeltaTime());
@@ -75,6 +75,7 @@ void CloudSaves::ForgetCells()
     ++_signOuts;
     _cells.reset();
     _downloads.clear();
+    _listPending = false;
     _needUpdateCellList = false;
     _syncFailed = false;
 }

@@ -33,8 +33,8 @@ public:
 
     /// Nothing until the signed-in player's list has arrived.
     const std::optional<std::vector<Cell>>& ListCloudSaveInfo() const { return _cells; }
-    /// Fetches the list after a sign-in, and synchronises.
-    void RequestCellList(std::function<void()> onFailed = {});
+    /// Fetches the list, and synchronises.
+    void RequestCellList();
     /// At sign-out. Answers that are still on their way count as failures.
     void ForgetCells();
     /// The cells of a game's slots, in slot order. The pointers last until the list changes.
@@ -48,7 +48,7 @@ public:
     /// False stops the waiting, not the downloads. True does nothing.
     void SetIsSaveSyncing(bool syncing);
     /// A synchronisation is running, or has failed and nobody has been told.
-    bool HasSyncToAwait() const { return _syncFailed || IsSaveSyncing(); }
+    bool HasSyncToAwait() const { return _syncFailed || _listPending || IsSaveSyncing(); }
     /// Calls one of the two in a later frame. It replaces an earlier waiter.
     void RegisterSaveSyncingCallback(std::function<void()> onSuccess, std::function<void(ESaveSyncingError)> onFail,
                                      float timeout = kSyncTimeout);
@@ -64,7 +64,7 @@ public:
     void _DownloadFile(files::Path path, std::string url, DownloadCompleted callback, std::string customData = {});
 
 protected:
-    /// The transfers end with `owner`, which also calls the four steps below from its own callbacks.
+    /// The transfers end with `owner`, which also calls the next four from its own callbacks.
     explicit CloudSaves(Component& owner) : _owner(owner) {}
     ~CloudSaves() = default;
 
@@ -73,6 +73,10 @@ protected:
     void UpdateCloudTimers();
     /// Time in the background must not run a timer out.
     void RestartCloudTimers();
+
+    // From a sign-in until the list is in, the slots are about to change: a save made then would be displaced at once.
+    void ExpectCellList() { _listPending = true; }
+    void GiveUpCellList();
 
 private:
     static constexpr float kSyncTimeout = 15;
@@ -100,7 +104,7 @@ private:
     }
     Task<bool> FetchCellList();
 
-    Routine FetchAndSync(std::function<void()> onFailed);
+    Routine FetchAndSync();
     Status SyncSlot(int slot);
     void _DownloadFileSave(int slot, const Cell& cell);
     Status Install(int slot, const Cell& cell, std::string_view bytes);
@@ -127,6 +131,7 @@ private:
 
     /// By slot. Erasing an entry drops its download.
     std::map<int, Download> _downloads;
+    bool _listPending = false;
     bool _needUpdateCellList = false;
     bool _syncFailed = false;
     std::optional<Waiter> _waiter;

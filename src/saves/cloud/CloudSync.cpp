@@ -17,17 +17,24 @@ bool HoldsSameSave(int slot, const CloudSaves::Cell& cell)
 
 } // namespace
 
-void CloudSaves::RequestCellList(std::function<void()> onFailed)
+void CloudSaves::RequestCellList()
 {
-    _owner.StartRoutine(FetchAndSync(std::move(onFailed)));
+    ExpectCellList();
+    _owner.StartRoutine(FetchAndSync());
 }
 
-Routine CloudSaves::FetchAndSync(std::function<void()> onFailed)
+void CloudSaves::GiveUpCellList()
+{
+    if (std::exchange(_listPending, false))
+        _syncFailed = true;
+}
+
+Routine CloudSaves::FetchAndSync()
 {
     if (co_await FetchCellList())
         SyncSave(false);
-    else if (onFailed)
-        onFailed();
+    else
+        GiveUpCellList();
 }
 
 void CloudSaves::SyncSave(bool needCellSync)
@@ -35,6 +42,7 @@ void CloudSaves::SyncSave(bool needCellSync)
     if (!_cells)
         return;
     _downloads.clear();
+    _listPending = false;
     _syncFailed = false;
     _needUpdateCellList = needCellSync;
     for (int slot = 0; slot < GameSave::totalSlot(); ++slot)
@@ -118,9 +126,11 @@ bool CloudSaves::IsSaveSyncing() const
 
 void CloudSaves::SetIsSaveSyncing(bool syncing)
 {
-    if (!syncing)
-        for (auto& [slot, download] : _downloads)
-            download.awaited = false;
+    if (syncing)
+        return;
+    _listPending = false;
+    for (auto& [slot, download] : _downloads)
+        download.awaited = false;
 }
 
 void CloudSaves::RegisterSaveSyncingCallback(std::function<void()> onSuccess,

@@ -34,8 +34,7 @@ bool CheckAddress()
 
 void DialogStartGame::OnEnable()
 {
-    // On a new device the first saves may still be on their way.
-    _btnLoad->SetActive(GameSave::Instance().CountSave() > 0 || AccountManager::instance()->HasSyncToAwait());
+    RefreshLoadButton();
 
     const bool underage = AccountManager::IsUnderage();
     for (const auto& button : {_btnMulti, _btnOnline}) {
@@ -50,6 +49,15 @@ void DialogStartGame::OnEnable()
 void DialogStartGame::Update()
 {
     _btnMulti->interactable = _btnOnline->interactable = NetworkManager::IsConnect();
+    if (_hasSyncToAwait != AccountManager::instance()->HasSyncToAwait())
+        RefreshLoadButton();
+}
+
+void DialogStartGame::RefreshLoadButton()
+{
+    // On a new device the first saves may still be on their way.
+    _hasSyncToAwait = AccountManager::instance()->HasSyncToAwait();
+    _btnLoad->SetActive(_hasSyncToAwait || GameSave::Instance().CountSave() > 0);
 }
 
 void DialogStartGame::ShowGameVersionFlag()

@@ -20,6 +20,7 @@ private:
     void OnEnable() override;
     void Update() override;
 
+    void RefreshLoadButton();
     void ShowGameVersionFlag();
     static void _ShowDialogLoadSave();
 
@@ -29,6 +30,7 @@ private:
     Ref<ui::Button> _btnGameVersion;
     Ref<ui::Image> _imgGameVersion;
 
+    bool _hasSyncToAwait = false;
     SaveSyncPrompt _syncPrompt{_ShowDialogLoadSave};
 };
 

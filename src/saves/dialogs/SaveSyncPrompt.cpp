@@ -44,7 +44,11 @@ void SaveSyncPrompt::_OnSaveSyncFail(CloudSaves::ESaveSyncingError error)
 
 void SaveSyncPrompt::_OnClickSyncAgain(const std::string&)
 {
-    AccountManager::instance()->SyncSave(true);
+    AccountManager& account = *AccountManager::instance();
+    if (account.ListCloudSaveInfo())
+        account.SyncSave(true);
+    else
+        account.RequestCellList();
     WaitIfNeeded();
 }
 

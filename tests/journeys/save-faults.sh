@@ -1,0 +1,108 @@
+# Whatever fails or is killed during a save or a synchronisation, the slot holds a whole save and the player is told.
+server_start server
+
+overwrite='tap BtnSave
+  tap Slot1
+  tap text _DIALOG_BUTTON_SAVE'
+save_error='expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
+  tap BtnOK
+  expect dialog DialogPause'
+
+count_requests() {
+    server_requests | grep -c "$1" || true
+}
+
+# kill_during REQUEST STEPS: stalls that request, runs the steps, and kills the app once the request has arrived.
+kill_during() {
+    server_fault "$1" stall times=1
+    local status=0
+    drive <<STEPS || status=$?
+      $2
+      until (( \$(count_requests '$1') > $(count_requests "$1") ))
+      kill
+STEPS
+    ((status == 137)) || fail "the app ended with $status before it could be killed"
+}
+
+use_device phone
+drive <<STEPS
+  $FIRST_SIGN_IN
+  $(PAUSE_WITH_SCORE 100000)
+  run server_fault 'POST /api/games/cloud/cells' fail times=1
+  tap BtnSave
+  tap Slot1
+  $save_error
+  $overwrite
+  expect text _SAVE_COMPLETE
+  tap BtnOK
+  run cp $(slot_file 0) old.sav
+  memory score 0x200000
+
+  # The write fails: a folder is in the way of the draft.
+  run mkdir -p $(slot_file 0).part/in-the-way
+  $overwrite
+  $save_error
+  run cmp old.sav $(slot_file 0) && rm -r $(slot_file 0).part
+
+  $(for request in upload/header /storage/upload 'PUT /api/games/cloud'; do
+    printf '%s\n' "run server_fault '$request' fail times=1" "$overwrite" "$save_error"
+done)
+  run server_expire_tokens
+  $overwrite
+  $save_error
+  run cp $(slot_file 0) new.sav
+STEPS
+
+# The cloud still holds the old save. Each failed request of the synchronisation is told, and changes nothing.
+for fault in 'players/me fail' 'cells/data rubbish' '/storage/objects truncate' '/storage/objects corrupt'; do
+    server_fault $fault
+    drive <<STEPS
+      $WELCOME_BACK
+      tap BtnStart
+      tap BtnLoad
+      expect text _DIALOG_TITLE_SAVE_SYNCING_ERROR
+      tap text _DIALOG_BUTTON_CONTINUE
+      expect text GAME 1
+STEPS
+    server_heal
+    cmp new.sav "$(slot_file 0)"
+done
+
+kill_during /storage/objects "$WELCOME_BACK"
+server_heal
+cmp new.sav "$(slot_file 0)"
+
+server_fault cells/data fail times=1
+drive <<STEPS
+  $WELCOME_BACK
+  tap BtnStart
+  tap BtnLoad
+  tap text _DIALOG_BUTTON_TRY_AGAIN
+  tap Slot1
+  expect game playing
+  expect memory score 0x100000
+STEPS
+cmp old.sav "$(slot_file 0)"
+cmp new.sav "$(slot_file 0).bak"
+
+# Killed while the file is on its way, the cloud keeps the old save; the new one stays as the backup.
+kill_during /storage/upload "$WELCOME_BACK
+  $(PAUSE_WITH_SCORE 300000)
+  $overwrite"
+server_heal
+cp "$(slot_file 0)" killed.sav
+drive <<STEPS
+  $WELCOME_BACK
+  $(LOAD_SLOT 1 100000)
+STEPS
+cmp killed.sav "$(slot_file 0).bak"
+
+# Killed during the last request, which the server still carries out, the new save counts.
+kill_during 'PUT /api/games/cloud' "$WELCOME_BACK
+  $(PAUSE_WITH_SCORE 400000)
+  $overwrite"
+server_heal
+drive <<STEPS
+  $WELCOME_BACK
+  $(LOAD_SLOT 1 400000)
+STEPS

@@ -1,0 +1,154 @@
+#include "emulator/CorvaneManager.h"
+#include "platform/device/Device.h"
+#include "platform/scene/World.h"
+#include "tests/saves/SavesFixture.h"
+
+namespace zarnok {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kOffline = GameSave::kOfflineSlot;
+
+class CloudUpload : public SavesFixture {
+protected:
+    void SetUp() override
+    {
+        SignIn();
+        StartSync();
+    }
+
+    static bool Save(int slot)
+    {
+        Outcome<bool> save;
+        Account().SaveGame(slot, save.Succeed());
+        return save.Await().value.value();
+    }
+
+    static bool UploadOfflineSave(int slot)
+    {
+        Outcome<bool> upload;
+        Account().UploadLocalSave(slot, upload.Succeed());
+        return upload.Await().value.value();
+    }
+};
+
+TEST_F(CloudUpload, SlotsFillFromTheLowestAndEachKeepsItsCell)
+{
+    StartPausedGame();
+    WriteSlot(kOffline, "offline");
+    GameSave::Instance().CheatEnabled = true;
+    ASSERT_TRUE(Save(2));
+    EXPECT_FALSE(GameSave::Instance().IsExist(kOffline));
+    EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0)));
+
+    // The second game of a run has a new runtime.
+    StartPausedGame();
+    ASSERT_TRUE(Save(2));
+    World::Find<CorvaneManager>()->SetValueAtAddress(0xFFEF96, 0x1234, false);
+    ASSERT_TRUE(Save(1));
+    EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0), SlotContents(1)));
+    EXPECT_TRUE(GameSave::Instance().GetSlotCheatStatus(0));
+    EXPECT_FALSE(GameSave::Instance().GetSlotCheatStatus(1));
+}
+
+TEST_F(CloudUpload, WithoutInternetOrAccountNothingIsUploaded)
+{
+    StartPausedGame();
+    device::SetReachable(false);
+    EXPECT_TRUE(Save(1));
+    EXPECT_TRUE(Account().HasLocalSaveForReconnect());
+    EXPECT_EQ(GameSave::Instance().CountSave(), 0);
+
+    device::SetReachable(true);
+    Account().SignOutOmbrel();
+    EXPECT_TRUE(Save(0));
+    EXPECT_EQ(GameSave::Instance().CountSave(), 1);
+    EXPECT_THAT(server.Requests("/cloud/cells"), IsEmpty());
+}
+
+TEST_F(CloudUpload, AFailedSaveKeepsTheOfflineSaveAndLeavesNoStrayCell)
+{
+    WriteSlot(kOffline, "offline");
+    EXPECT_FALSE(Save(0)) << "no game is running";
+
+    // The first cell is created, but its answer is lost.
+    StartPausedGame();
+    for (const auto& [request, kind] : {std::pair{"POST /api/games/cloud/cells", "truncate"},
+                                        {"upload/header", "refuse"},
+                                        {"/storage/upload", "fail"},
+                                        {"PUT /api/games/cloud", "rubbish"}}) {
+        server.AddFault({.match = request, .kind = kind, .times = 1});
+        EXPECT_FALSE(Save(0)) << request;
+        EXPECT_EQ(SlotContents(kOffline), "offline");
+        EXPECT_THAT(CloudContents(), ElementsAre(""));
+    }
+    EXPECT_TRUE(Save(0));
+    EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0)));
+}
+
+TEST_F(CloudUpload, AFileThatDoesNotArriveIsSentFourTimesByEachUpload)
+{
+    WriteSlot(kOffline, "offline");
+    StartPausedGame();
+    server.AddFault({.match = "/storage/upload", .kind = "reply", .times = 7});
+    EXPECT_FALSE(Save(0));
+    EXPECT_EQ(server.Requests("/storage/upload").size(), 4u);
+    EXPECT_TRUE(UploadOfflineSave(0));
+    EXPECT_EQ(server.Requests("/storage/upload").size(), 8u);
+    EXPECT_THAT(CloudContents(), ElementsAre("offline"));
+}
+
+TEST_F(CloudUpload, TheOfflineSaveKeepsItsSlotAndItsOwnDetails)
+{
+    GameSave& saves = GameSave::Instance();
+    WriteSlot(kOffline, "offline");
+    saves.SetSlotLanguage(kOffline, "JP");
+    saves.SetSlotCheatStatus(kOffline, "true");
+    saves.SetSlotModifyTime(kOffline, kCloudTime + 999);
+
+    ASSERT_TRUE(UploadOfflineSave(2));
+    EXPECT_THAT(CloudContents(), ElementsAre("", "", "offline"));
+    EXPECT_EQ(SlotContents(2), "offline");
+    EXPECT_EQ(SlotContents(kOffline), "offline");
+    EXPECT_EQ(saves.GetSlotLanguage(2), "JP");
+    EXPECT_TRUE(saves.GetSlotCheatStatus(2));
+    EXPECT_EQ(saves.GetSlotModifyTime(2), kCloudTime);
+}
+
+TEST_F(CloudUpload, ACloudSaveThatThisDeviceHasNotSeenIsNotOverwrittenUnasked)
+{
+    PutInCloud("from the tablet");
+    Account().ForgetCells();
+    WriteSlot(kOffline, "offline");
+    EXPECT_FALSE(UploadOfflineSave(0));
+    EXPECT_TRUE(Account().IsSlotTaken(0));
+
+    StartPausedGame();
+    ASSERT_TRUE(Save(2));
+    EXPECT_THAT(CloudContents(), ElementsAre("from the tablet", SlotContents(1)));
+}
+
+TEST_F(CloudUpload, ALateDownloadDoesNotUndoANewSave)
+{
+    PutInCloud("older");
+    PutInCloud("other");
+    StartPausedGame();
+    server.AddFault({"/storage/objects", "stall"});
+    StartSync();
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("/storage/objects").size() == 2; }));
+    Account().SetIsSaveSyncing(false);
+
+    Outcome<bool> save;
+    Account().SaveGame(0, save.Succeed());
+    const std::string saved = SlotContents(0);
+    server.Heal();
+    EXPECT_EQ(save.Await().value, true);
+    ASSERT_TRUE(RunUntil([] { return SlotContents(1) == "other"; }));
+    EXPECT_EQ(SlotContents(0), saved);
+    EXPECT_THAT(CloudContents(), ElementsAre(saved, "other"));
+}
+
+} // namespace
+} // namespace zarnok

@@ -1,0 +1,123 @@
+#include "platform/device/Settings.h"
+#include "platform/storage/Prefs.h"
+#include "tests/saves/SavesFixture.h"
+
+namespace zarnok {
+namespace {
+
+using SaveDialogs = SavesFixture;
+
+TEST_F(SaveDialogs, TheStartDialogOffersOnlyWhatThePlayerCanDo)
+{
+    ASSERT_TRUE(Drive(R"(
+        open DialogStartGame
+        expect hidden BtnLoad
+        expect enabled BtnMulti
+        network off
+        expect disabled BtnMulti
+        tap Close
+        expect no dialog)"));
+
+    WriteSlot(0, "save");
+    ASSERT_TRUE(Drive(R"(
+        open DialogStartGame
+        tap BtnLoad
+        expect text _DIALOG_CONTENT_NO_INTERNET_SIGN_IN_REQUIRED
+        network on
+        tap text _DIALOG_BUTTON_TRY_AGAIN
+        expect text _DIALOG_TITLE_SIGN_IN_REQUIRED
+        pref KEY_USER_AGE int 9
+        tap text _DIALOG_BUTTON_CANCEL
+        expect disabled BtnMulti
+        tap BtnLoad
+        expect dialog DialogSaveLoad)"));
+}
+
+TEST_F(SaveDialogs, SlotsShowTheirStateAndFollowANewDate)
+{
+    setenv("TZ", "UTC-2", 1);
+    tzset();
+    WriteSlot(1, "save");
+    ASSERT_TRUE(Drive(R"(
+        open DialogSaveLoad load
+        expect disabled Slot1
+        expect enabled Slot2
+        expect text GAME 2
+        expect no text Cheat
+        plug
+        expect focus Slot2
+        expect all reachable)"));
+
+    GameSave::Instance().SetSlotCheatStatus(1, "true");
+    GameSave::Instance().SetSlotModifyTime(1, kCloudTime);
+    ASSERT_TRUE(Drive("expect text 02/01/2020 05:04:05\nexpect text Cheat"));
+}
+
+TEST_F(SaveDialogs, EveryTapAndEveryTryAgainValidatesAfresh)
+{
+    WriteSlot(0, "save");
+    ASSERT_TRUE(Drive("open DialogSaveLoad load\nnetwork off\ntap Slot1"));
+    for (int attempt = 0; attempt < 3; ++attempt)
+        ASSERT_TRUE(Drive("tap text _DIALOG_BUTTON_TRY_AGAIN"));
+    ASSERT_TRUE(Drive("tap text _DIALOG_BUTTON_CANCEL\nnetwork on"));
+    for (int attempt = 0; attempt < 2; ++attempt)
+        ASSERT_TRUE(Drive("tap Slot1\nexpect text _DIALOG_TITLE_SIGN_IN_REQUIRED\ntap text _DIALOG_BUTTON_CANCEL"));
+}
+
+TEST_F(SaveDialogs, AChildSavesWithoutAnAccountAndIsAskedBeforeOverwriting)
+{
+    AccountManager::SetUserAge(9);
+    WriteSlot(0, "old");
+    StartPausedGame();
+    ASSERT_TRUE(Drive(R"(
+        tap BtnSave
+        tap Slot1
+        expect text Slot 1 already holds a save. Saving here replaces it.
+        tap Dialog2Buttons/Close
+        tap Slot2
+        expect text _SAVE_COMPLETE
+        tap BtnOK)"));
+    EXPECT_EQ(SlotContents(0), "old");
+
+    ASSERT_TRUE(Drive("tap BtnSave\ntap Slot1\ntap BtnYes\nexpect text _SAVE_COMPLETE"));
+    EXPECT_EQ(SlotContents(0), SlotContents(1));
+    EXPECT_EQ(GameSave::Instance().RootPath().filename(), "Save_Underage");
+}
+
+TEST_F(SaveDialogs, TheCloudButtonFlipsTheSwitchOrAsksForASignIn)
+{
+    ASSERT_TRUE(Drive(R"(
+        open DialogSaveLoad save
+        expect hidden CloudModeOn
+        tap BtnCloudMode
+        expect text _DIALOG_TITLE_SIGN_IN_REQUIRED
+        tap text _DIALOG_BUTTON_CANCEL
+        expect no dialog)"));
+    SignIn();
+    ASSERT_TRUE(
+        Drive("open DialogSaveLoad save\nexpect visible CloudModeOn\ntap BtnCloudMode\nexpect hidden CloudModeOn"));
+    Account().SetEnabled(false);
+    EXPECT_EQ(prefs::GetInt("CloudSave", 1), 0);
+}
+
+TEST_F(SaveDialogs, ASlowSynchronisationEndsInTheChoiceToContinue)
+{
+    SignIn();
+    PutInCloud("slow");
+    settings::Merge({{"httpTimeoutSeconds", 600}});
+    server.AddFault({"/storage/objects", "stall"});
+    StartSync();
+    ASSERT_TRUE(Drive(R"(
+        open DialogSaveLoad save
+        expect text _DIALOG_SAVE_SYNCING
+        skip 15
+        expect text _DIALOG_TITLE_SAVE_SYNCING_TIMEOUT
+        tap text _DIALOG_BUTTON_CONTINUE
+        wait 0.1
+        expect dialog DialogSaveLoad)"));
+    server.Heal();
+    ASSERT_TRUE(Drive("expect text GAME 1"));
+}
+
+} // namespace
+} // namespace zarnok
