@@ -21,6 +21,8 @@ STEPS
 
 ZARNOK_OFFLINE=1 drive <<STEPS
   boot
+  expect text _BOOT_NO_INTERNET_TITLE
+  tap BtnOK
   tap BtnStart
   tap text _DIALOG_BUTTON_RESUME
   expect game playing

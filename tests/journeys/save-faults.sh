@@ -3,7 +3,8 @@ server_start server
 
 overwrite='tap BtnSave
   tap Slot1
-  tap text _DIALOG_BUTTON_SAVE'
+  expect text _DIALOG_TITLE_SAVE_CONFIRMATION
+  tap BtnYes'
 save_error='expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
   tap BtnOK
   expect dialog DialogPause'

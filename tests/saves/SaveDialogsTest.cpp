@@ -1,4 +1,5 @@
 #include "platform/device/Settings.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Prefs.h"
 #include "tests/saves/SavesFixture.h"
 
@@ -109,8 +110,9 @@ TEST_F(SaveDialogs, ASlowSynchronisationEndsInTheChoiceToContinue)
     StartSync();
     ASSERT_TRUE(Drive(R"(
         open DialogSaveLoad save
-        expect text _DIALOG_SAVE_SYNCING
-        skip 15
+        expect text _DIALOG_SAVE_SYNCING)"));
+    World::RunFrame(15);
+    ASSERT_TRUE(Drive(R"(
         expect text _DIALOG_TITLE_SAVE_SYNCING_TIMEOUT
         tap text _DIALOG_BUTTON_CONTINUE
         wait 0.1

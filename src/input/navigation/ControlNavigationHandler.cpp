@@ -116,7 +116,10 @@ Object* ControlNavigationHandler::DefaultButton() const
     int index = 0;
     _currentState->ForEach([&](Object& candidate) {
         const auto* button = candidate.Get<ui::Button>();
-        if (button && button->navigation.mode != ui::Navigation::Mode::None && index++ <= _defaultIndex)
+        if (!button || button->navigation.mode == ui::Navigation::Mode::None)
+            return;
+        // A button that cannot be pressed, such as an empty save slot, passes its turn to the next.
+        if (index++ <= _defaultIndex || (found && !found->Get<ui::Button>()->interactable))
             found = &candidate;
     });
     return found;
