@@ -19,7 +19,7 @@ slot_file() {
 }
 
 # The start of a player who has signed in on this device before.
-WELCOME_BACK='scene MainMenu
+WELCOME_BACK='boot
   expect text _DIALOG_CONTENT_SIGNED_IN_SUCCESS
   tap BtnOK'
 
