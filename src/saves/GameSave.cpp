@@ -30,21 +30,22 @@ std::string Key(std::string_view prefix, int slot)
     return fmt::format("{}{}", prefix, slot);
 }
 
-/// The target appears only when it is complete, so an interrupted copy is made again.
-Status CopyTopLevelFiles(const files::Path& source, const files::Path& target)
+/// `marker` exists for as long as the copy is unfinished. What the target already holds is newer, and stays.
+Status CopyMissingFiles(const files::Path& source, const files::Path& target, const files::Path& marker)
 {
-    const files::Path draft = target.string() + ".part";
-    if (Status cleared = files::Delete(draft); !cleared)
-        return cleared;
-    if (Status created = files::CreateFolder(draft); !created)
+    if (Status marked = files::Replace(marker, ""); !marked)
+        return marked;
+    if (Status created = files::CreateFolder(target); !created)
         return created;
     const auto paths = SaveGameUtils::ListFiles(source);
     if (!paths)
         return paths.error();
-    for (const files::Path& path : *paths)
-        if (Status copied = files::Copy(path, draft / path.filename()); !copied)
+    for (const files::Path& path : *paths) {
+        const files::Path copy = target / path.filename();
+        if (Status copied = files::IsFile(copy) ? Ok : files::Copy(path, copy); !copied)
             return copied;
-    return files::Move(draft, target);
+    }
+    return files::Delete(marker);
 }
 
 } // namespace
@@ -213,9 +214,11 @@ void GameSave::CopyFolderSaveToSaveUnderage()
 {
     const files::Path source = files::DataFolder() / kFolder;
     const files::Path target = files::DataFolder() / kUnderageFolder;
-    if (!AccountManager::IsUnderage() || !files::IsFolder(source) || files::IsFolder(target))
+    const files::Path marker = target.string() + ".unfinished";
+    const bool done = files::IsFolder(target) && !files::IsFile(marker);
+    if (done || !AccountManager::IsUnderage() || !files::IsFolder(source))
         return;
-    if (Status copied = CopyTopLevelFiles(source, target); !copied)
+    if (Status copied = CopyMissingFiles(source, target, marker); !copied)
         Warn("{}", copied.error().message);
 }
 

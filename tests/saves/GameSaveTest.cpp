@@ -80,15 +80,20 @@ TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)
     EXPECT_FALSE(files::IsFolder(data / "Save_Underage")) << "an adult needs none";
 
     AccountManager::SetUserAge(9);
-    WriteFile(data / "Save_Underage.part/1.sav", "left by a killed copy");
+    WriteFile(data / "Save/2.sav", "third");
+    WriteFile(data / "Save_Underage/Bram.sav/in the way", "x");
     Saves().CopyFolderSaveToSaveUnderage();
-    WriteFile(data / "Save/0.sav", "changed since");
+    ASSERT_TRUE(files::Delete(data / "Save_Underage/Bram.sav"));
+    WriteSlot(2, "the child's own");
+    Saves().CopyFolderSaveToSaveUnderage();
+    WriteFile(data / "Save/1.sav", "made since");
     Saves().CopyFolderSaveToSaveUnderage();
 
     EXPECT_EQ(Saves().RootPath(), data / "Save_Underage");
     EXPECT_EQ(SlotContents(0), "first");
     EXPECT_EQ(Contents(Saves().GetBramSlotPath()), "ram");
     EXPECT_FALSE(Saves().IsExist(1));
+    EXPECT_EQ(SlotContents(2), "the child's own");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/device/Settings.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/SecretStore.h"
 #include "tests/saves/SavesFixture.h"
 
 namespace zarnok {
@@ -83,6 +84,32 @@ TEST_F(SaveDialogs, AChildSavesWithoutAnAccountAndIsAskedBeforeOverwriting)
     ASSERT_TRUE(Drive("tap BtnSave\ntap Slot1\ntap BtnYes\nexpect text _SAVE_COMPLETE"));
     EXPECT_EQ(SlotContents(0), SlotContents(1));
     EXPECT_EQ(GameSave::Instance().RootPath().filename(), "Save_Underage");
+}
+
+TEST_F(SaveDialogs, AnExpiredTokenIsRenewedInPlaceOfSaving)
+{
+    SignIn();
+    secrets::Set(CorvaneSDK::TOKEN_EXPIRE, "01/01/2001 00:00:00");
+    StartPausedGame();
+    ASSERT_TRUE(Drive("tap BtnSave\ntap Slot1\nexpect text _DIALOG_TITLE_SIGN_IN_GAME_SERVER\ntap BtnOK"));
+    EXPECT_TRUE(Sdk().isAccessTokenValid());
+    EXPECT_EQ(GameSave::Instance().CountSave(), 0);
+
+    ASSERT_TRUE(Drive("tap Slot1\nexpect text _SAVE_COMPLETE"));
+    EXPECT_THAT(CloudContents(), testing::ElementsAre(SlotContents(0)));
+}
+
+TEST_F(SaveDialogs, DismissingTheOfflineNoticeSavesNothingAndLeavesAWayBackIntoTheGame)
+{
+    StartPausedGame();
+    ASSERT_TRUE(Drive(R"(
+        network off
+        tap BtnSave
+        tap Slot1
+        tap Dialog2Buttons/Close
+        tap BtnResume
+        expect game playing)"));
+    EXPECT_FALSE(Account().HasLocalSaveForReconnect());
 }
 
 TEST_F(SaveDialogs, TheCloudButtonFlipsTheSwitchOrAsksForASignIn)

@@ -1,6 +1,7 @@
 # Functions for journeys that save and load; source it, don't run it. Upper-case names stand for steps.
 
-# use_device NAME: what follows happens on that device, whose player has been through the consent flow.
+# use_device NAME: what follows happens on that device, whose player has consented, has seen the hints and has
+# rated this version, so that no question gets in the way.
 use_device() {
     export ZARNOK_DATA_DIR=$work/$1
     [[ -d $ZARNOK_DATA_DIR ]] && return
