@@ -34,7 +34,7 @@ public:
     /// Nothing until the signed-in player's list has arrived.
     const std::optional<std::vector<Cell>>& ListCloudSaveInfo() const { return _cells; }
     /// Fetches the list, and synchronises.
-    void RequestCellList();
+    void RequestCellList(std::function<void()> onFailed = {});
     /// At sign-out. Answers that are still on their way count as failures.
     void ForgetCells();
     /// The cells of a game's slots, in slot order. The pointers last until the list changes.
@@ -104,7 +104,7 @@ private:
     }
     Task<bool> FetchCellList();
 
-    Routine FetchAndSync();
+    Routine FetchAndSync(std::function<void()> onFailed);
     Status SyncSlot(int slot);
     void _DownloadFileSave(int slot, const Cell& cell);
     Status Install(int slot, const Cell& cell, std::string_view bytes);

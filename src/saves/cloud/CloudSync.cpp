@@ -17,10 +17,10 @@ bool HoldsSameSave(int slot, const CloudSaves::Cell& cell)
 
 } // namespace
 
-void CloudSaves::RequestCellList()
+void CloudSaves::RequestCellList(std::function<void()> onFailed)
 {
     ExpectCellList();
-    _owner.StartRoutine(FetchAndSync());
+    _owner.StartRoutine(FetchAndSync(std::move(onFailed)));
 }
 
 void CloudSaves::GiveUpCellList()
@@ -29,12 +29,13 @@ void CloudSaves::GiveUpCellList()
         _syncFailed = true;
 }
 
-Routine CloudSaves::FetchAndSync()
+Routine CloudSaves::FetchAndSync(std::function<void()> onFailed)
 {
     if (co_await FetchCellList())
-        SyncSave(false);
-    else
-        GiveUpCellList();
+        co_return SyncSave(false);
+    GiveUpCellList();
+    if (onFailed)
+        onFailed();
 }
 
 void CloudSaves::SyncSave(bool needCellSync)
