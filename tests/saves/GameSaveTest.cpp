@@ -81,9 +81,7 @@ TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)
 
     AccountManager::SetUserAge(9);
     WriteFile(data / "Save/2.sav", "third");
-    WriteFile(data / "Save_Underage/Bram.sav/in the way", "x");
-    Saves().CopyFolderSaveToSaveUnderage();
-    ASSERT_TRUE(files::Delete(data / "Save_Underage/Bram.sav"));
+    WriteFile(data / "Save_Underage.unfinished", "");
     WriteSlot(2, "the child's own");
     Saves().CopyFolderSaveToSaveUnderage();
     WriteFile(data / "Save/1.sav", "made since");
