@@ -36,6 +36,7 @@ drive <<'STEPS'
   expect disabled BtnSend
   tap Message
   type My <size=90>save is gone
+  key Escape
   run server_fault help-desk/tickets rubbish times=1
   tap BtnSend
   expect text "The help center cannot be reached right now."

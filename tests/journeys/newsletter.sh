@@ -9,6 +9,7 @@ drive <<STEPS
   tap SignUp
   tap Email
   type vex@mail
+  key Escape
   tap DateOfBirth
   type 5/1/$(($(date +%Y) - 5))
   tap Country
@@ -26,6 +27,8 @@ drive <<STEPS
   tap BtnDone
   expect disabled BtnSubscribe
   tap Agreement
+  pad dpad/down
+  expect all reachable
   tap BtnSubscribe
   expect text _SUBSCRIBE_NEWS_EMAIL_INVALID_FORMAT
   expect text _SUBSCRIBE_NEWS_RESTRICT_SIGN_UP

@@ -34,8 +34,8 @@ std::optional<Number> ParseNumber(std::string_view text, Base... base)
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, base...);
+    const char* end = std::to_address(text.end());
+    const auto [stop, error] = std::from_chars(std::to_address(text.begin()), end, value, base...);
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;

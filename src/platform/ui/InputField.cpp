@@ -106,7 +106,7 @@ std::string_view InputField::Alphabet() const
     case ContentType::Standard:
         break;
     }
-    return "abcdefghijklmnopqrstuvwxyz0123456789 @.,-?!";
+    return "abcdefghijklmnopqrstuvwxyz0123456789 /@.,-?!";
 }
 
 void InputField::Show()

@@ -72,7 +72,9 @@ void InfiniteScroll::Update()
     const bool hasFocus = focus && focus->Parent() == &object();
     if (hasFocus && !WasPointerUsedLast())
         GlideBy(focus->transform.position.x / _pitch);
-    else if (!devices::IsTouchPressed() && (_secondsAtRest += Clock::DeltaTime()) >= kRestSeconds)
+    else if (!devices::IsTouchPressed())
+        _secondsAtRest += Clock::DeltaTime();
+    if (_secondsAtRest >= kRestSeconds)
         GlideBy(1);
     _position = std::lerp(_target, _position, std::pow(kLeftAfterASecond, Clock::DeltaTime()));
 }

@@ -1,7 +1,6 @@
 #include "services/help_desk/DialogHelpDesk.h"
 
-#include "input/navigation/EventSystemV2.h"
-#include "platform/ui/EventSystem.h"
+#include "input/navigation/BackKey.h"
 #include "services/help_desk/ZendeskManager.h"
 
 namespace zarnok {
@@ -40,8 +39,7 @@ void DialogHelpDesk::ReportLeaving()
 // The back key steps back through the help desk's pages, so the scene must not close the dialog with it.
 void DialogHelpDesk::OnUpdateDialog()
 {
-    if (onLeave && IsForeground() && EventSystemV2::Actions().Cancel.WasPerformedThisFrame() &&
-        !ui::EventSystem::IsEditingText())
+    if (onLeave && IsForeground() && EventSystemV2::Actions().Cancel.WasPerformedThisFrame() && !EndTypingOnBackKey())
         ZendeskManager::instance()->GoBack();
 }
 

@@ -137,7 +137,10 @@ void ZendeskManager::onTriggerCSRequest(bool /*force*/)
 
 void ZendeskManager::Update()
 {
-    if (_secondsToPoll && (*_secondsToPoll -= Clock::DeltaTime()) <= 0)
+    if (!_secondsToPoll)
+        return;
+    *_secondsToPoll -= Clock::DeltaTime();
+    if (*_secondsToPoll <= 0)
         onHandleRequestCS();
 }
 

@@ -4,6 +4,7 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/theme/Theme.h"
+#include "input/navigation/BackKey.h"
 #include "services/web_views/WebviewManager.h"
 
 namespace zarnok {
@@ -21,6 +22,13 @@ void DialogSubscribeForm::OnCloseAllDialog()
     SceneController::CurrentGameScene()->CloseAllDialog(*this, "");
     if (closeAction)
         closeAction("");
+}
+
+// The back key must not throw a half-filled form away when the player only meant to stop typing.
+void DialogSubscribeForm::OnUpdateDialog()
+{
+    EndTypingOnBackKey();
+    canBeClosedByPhysicalBackBtn = !ui::EventSystem::IsEditingText();
 }
 
 ui::Button& DialogSubscribeForm::PrivacyPolicyLink(ui::Builder parent)

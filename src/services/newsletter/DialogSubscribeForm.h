@@ -12,6 +12,9 @@ public:
 
 protected:
     ui::Button& PrivacyPolicyLink(ui::Builder parent);
+
+private:
+    void OnUpdateDialog() override;
 };
 
 } // namespace zarnok
