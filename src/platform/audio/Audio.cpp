@@ -5,12 +5,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace zarnok {
 namespace {
@@ -58,6 +60,16 @@ std::unique_ptr<T, Free> Load(const AudioClip& clip, T* (*decode)(SDL_RWops*, in
     return sound;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of its own, ahead of our one warning. SDL loads it, if anyone does.
+void SilenceAlsa()
+{
+    using Handler = decltype(&IgnoreAlsaError);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaError);
+}
+
 class Mixer {
 public:
     /// Opens the device on first use.
@@ -91,6 +103,7 @@ public:
 private:
     Mixer()
     {
+        SilenceAlsa();
         isOpen = OpenDevice();
         if (!isOpen) {
             // SDL's silent driver keeps time like a real one, so clips keep their lengths and fades still end.

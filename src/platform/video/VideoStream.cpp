@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/storage/Resources.h"
 
+#include <functional>
+
 namespace zarnok {
 
 VideoStream::VideoStream(std::string resourcePath, bool loop)
