@@ -83,6 +83,7 @@ private:
     Ref<ui::Button> _btnPause;
     Ref<Object> _fpsDebugArea;
     Ref<DialogPause> _dialogPause;
+    RoutineHandle _waitAgain;
     Ref<DialogWaitingMult> _dialogWaitingMult;
     /// In online play only.
     std::optional<CorvaneMultiEventHandle> _corvaneMultiEventHandle;

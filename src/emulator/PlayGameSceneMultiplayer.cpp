@@ -15,7 +15,7 @@ void PlayGameScene::ShowWaitingDialog(Action func, bool enabletimeout, int timeo
     if (OpenWaitingDialog(DialogWaitingMult::PauseData(enabletimeout, timeoutinsec)))
         _dialogWaitingMult->OnQuitClickCB = OrQuit(std::move(func));
     else
-        CallActionDelay([=, this] { ShowWaitingDialog(func, enabletimeout, timeoutinsec); }, kOpenAgainSeconds);
+        _waitAgain = CallAfter(kOpenAgainSeconds, [=, this] { ShowWaitingDialog(func, enabletimeout, timeoutinsec); });
 }
 
 void PlayGameScene::ShowWaitingDialogWithCode(const std::string& roomCode, Action func, bool encode, bool enabletimeout,
@@ -55,6 +55,7 @@ void PlayGameScene::ShowWrongRomNameDialog()
 
 void PlayGameScene::CloseWaitingDialog()
 {
+    _waitAgain.Stop(); // or it would open after its reason has gone, and nothing would close it
     if (!_dialogWaitingMult)
         return;
     std::exchange(_dialogWaitingMult, nullptr)->FinishWaiting();

@@ -145,6 +145,21 @@ TEST_F(PlayGameSceneTest, TwoPlayersGetNeitherHintsNorRewindNorTheFullMenu)
         expect scene MainMenu)"));
 }
 
+TEST_F(PlayGameSceneTest, AWaitRequestedWhileLoadingOpensLaterUnlessItHasEnded)
+{
+    for (const bool ended : {true, false}) {
+        ASSERT_TRUE(Drive("scene Stage"));
+        GameManager::modePlay = GameManager::PlayingMode::Multiplayer_Local;
+        World::LoadScene("Game");
+        RunFrames(1);
+        GameManager::playGameScene->ShowWaitingDialog();
+        if (ended)
+            GameManager::playGameScene->CloseWaitingDialog();
+        RunSeconds(0.6f);
+        EXPECT_EQ(GameManager::playGameScene->GetCurrentDialog() == nullptr, ended);
+    }
+}
+
 TEST_F(PlayGameSceneTest, TheOnlineCountdownStopsAtOneSecond)
 {
     GameManager::modePlay = GameManager::PlayingMode::Multiplayer_Online;
