@@ -1,6 +1,7 @@
 #include "backend/CorvaneSDK.h"
 
 #include "frame/config/GameConfigs.h"
+#include "frame/config/Hosts.h"
 #include "frame/device/NetworkManager.h"
 #include "platform/Log.h"
 #include "platform/device/Settings.h"
@@ -15,11 +16,6 @@ constexpr auto BASE_AUTH = "tavsso";
 constexpr auto BASE_CLOUD = "api";
 constexpr auto BASE_CONFIG = "CorvaneStandalone";
 constexpr auto BASE_LOBBY = "lobby";
-
-std::string Host(std::string_view setting)
-{
-    return settings::GetString(setting, "127.0.0.1:8443");
-}
 
 std::string BaseUrl(std::string_view hostSetting, std::string_view folder)
 {

@@ -18,7 +18,6 @@ constexpr auto kSignedInOnceKey = "hasSignedInOnce";
 constexpr auto hiScorePrefs = "hiScoreGG";
 constexpr float kPingTimeout = 2;
 constexpr float SIGN_IN_TIMEOUT = 8;
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 
 sdk::GameServices& Platform()
 {

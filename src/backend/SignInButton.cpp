@@ -29,7 +29,7 @@ void SignInButton::Update()
     const bool isSigned = ServicesManager::instance()->hasSignedInBefore && ServicesManager::isAccessTokenValid() &&
                           ServicesManager::IsUserSignIn();
     _signedObj->SetActive(isSigned);
-    _button->label->SetText(MyLocalizationManager::LoadKey(isSigned ? "_SIGN_IN_LOG_OUT" : _signInKey));
+    _button->label->SetText(LoadKey(isSigned ? "_SIGN_IN_LOG_OUT" : _signInKey));
     _button->background->sprite = theme::ButtonSprite(isSigned ? theme::ButtonStyle::Green : theme::ButtonStyle::Plain);
     onRefreshed();
 }

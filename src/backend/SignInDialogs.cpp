@@ -7,7 +7,7 @@ namespace zarnok::signin {
 
 void ShowProgress(std::string_view titleKey)
 {
-    const auto title = MyLocalizationManager::LoadKey(titleKey);
+    const auto title = LoadKey(titleKey);
     if (DialogLoading* dialog = GameManager::mLoadingDialog) {
         dialog->txtTitle->SetText(title);
         dialog->SetActiveButton(false);
@@ -19,8 +19,7 @@ void ShowProgress(std::string_view titleKey)
 void ShowOutcome(std::string_view titleKey, std::string_view contentKey, std::function<void()> onConfirmed)
 {
     GameManager::FinishLoadingDialog();
-    GameManager::CreateConfirmationDialog("", MyLocalizationManager::LoadKey(titleKey),
-                                          MyLocalizationManager::LoadKey(contentKey),
+    GameManager::CreateConfirmationDialog("", LoadKey(titleKey), LoadKey(contentKey),
                                           [onConfirmed = std::move(onConfirmed)](const std::string&) {
                                               if (onConfirmed)
                                                   onConfirmed();

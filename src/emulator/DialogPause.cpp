@@ -24,7 +24,6 @@ namespace {
 
 constexpr std::string_view kTutorialKey = "IsCompletedTutorialDialogPause";
 constexpr float kSmallDisplayHeight = 700;
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 
 bool IsTutorialPending()
 {

@@ -20,7 +20,6 @@ namespace {
 constexpr float kCooldownSeconds = 2 * GameConfigs::rewindDuration;
 constexpr float kCircleRadius = 38;
 constexpr std::string_view kRewindCountKey = "key_rewindCount";
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 
 } // namespace
 

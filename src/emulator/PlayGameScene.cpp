@@ -26,7 +26,6 @@ namespace {
 constexpr std::string_view kTutorialKey = "IsCompletedTutorialPlayGameScene";
 constexpr std::string_view kShowFpsKey = "key_show_fps";
 constexpr float kTouchReturnSeconds = 0.1f;
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 
 bool IsSinglePlay()
 {

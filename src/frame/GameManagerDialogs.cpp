@@ -9,8 +9,6 @@
 namespace zarnok {
 namespace {
 
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
-
 /// "Try again" or "Cancel"; closing it counts as cancelling.
 Dialog2Buttons* AskToRetry(std::string customData, std::string_view titleKey, std::string_view contentKey,
                            GameManager::Action onRetry, const GameManager::Action& onCancel, bool closeWithEscape)

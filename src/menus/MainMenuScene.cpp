@@ -32,8 +32,6 @@ constexpr double kFirstNewsCheckSeconds = 0.5;
 constexpr double kNewsCheckSeconds = 120;
 constexpr float kConnectionCheckSeconds = 2.5f;
 
-constexpr auto Text = MyLocalizationManager::LoadKey;
-
 BroltAdsBannerController* Banner()
 {
     return AdsManager::instance() ? AdsManager::instance()->bannerController() : nullptr;
@@ -249,7 +247,8 @@ Routine MainMenuScene::WaitThenLoadAllAds()
     Completion<bool> check;
     NetworkManager::instance()->CheckConnection(check, kConnectionCheckSeconds);
     if (const bool connected = co_await check; !connected && !NetworkManager::IsConnect())
-        GameManager::CreateConfirmationDialog("", Text("_BOOT_NO_INTERNET_TITLE"), Text("_BOOT_NO_INTERNET_BODY"));
+        GameManager::CreateConfirmationDialog("", LoadKey("_BOOT_NO_INTERNET_TITLE"),
+                                              LoadKey("_BOOT_NO_INTERNET_BODY"));
 }
 
 void MainMenuScene::CycleRomLanguage()
@@ -281,9 +280,9 @@ void MainMenuScene::OfferSaveTransfer()
         return;
     account.IsReadyToPromptForCloudSaveTransfer = false;
     GameManager::onCloseCurrentDialogConfirmation();
-    GameManager::CreateYesNoDialog("", Text("_DIALOG_TITLE_CONNECTION_DETECTED"),
-                                   Text("_DIALOG_CONTENT_CONNECTION_DETECTED"), Text("_DIALOG_BUTTON_OK"),
-                                   Text("_DIALOG_BUTTON_CANCEL"), onClickSyncSave);
+    GameManager::CreateYesNoDialog("", LoadKey("_DIALOG_TITLE_CONNECTION_DETECTED"),
+                                   LoadKey("_DIALOG_CONTENT_CONNECTION_DETECTED"), LoadKey("_DIALOG_BUTTON_OK"),
+                                   LoadKey("_DIALOG_BUTTON_CANCEL"), onClickSyncSave);
 }
 
 void MainMenuScene::onClickSyncSave(const std::string&)

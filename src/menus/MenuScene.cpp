@@ -59,9 +59,8 @@ void MenuScene::UnlockButtonsSoon()
 
 void MenuScene::AskToExit()
 {
-    const auto text = MyLocalizationManager::LoadKey;
-    GameManager::CreateYesNoDialog("", text("_DIALOG_TITLE_EXIT_GAME"), text("_DIALOG_CONTENT_EXIT_GAME"),
-                                   text("_DIALOG_BUTTON_YES"), text("_DIALOG_BUTTON_NO"), onClickExit);
+    GameManager::CreateYesNoDialog("", LoadKey("_DIALOG_TITLE_EXIT_GAME"), LoadKey("_DIALOG_CONTENT_EXIT_GAME"),
+                                   LoadKey("_DIALOG_BUTTON_YES"), LoadKey("_DIALOG_BUTTON_NO"), onClickExit);
 }
 
 void MenuScene::onClickExit(const std::string&)

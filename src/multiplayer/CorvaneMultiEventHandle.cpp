@@ -49,7 +49,7 @@ void CorvaneMultiEventHandle::OnMultiConnectionEvent(MultiEvent e, const MultiEv
         const auto* cause = std::get_if<std::string>(&data);
         const std::string text = cause && !cause->empty() ? *cause : "Exception in server-side";
         Scene().CloseAllDialog();
-        GameManager::CreateConfirmationDialog("", "Connection", MyLocalizationManager::LoadKey(text), OnBacktoMainMenu);
+        GameManager::CreateConfirmationDialog("", "Connection", LoadKey(text), OnBacktoMainMenu);
     } else if (e == STATUS_CHANGED && IsRoomReady(data)) {
         _multiplayerManager->sendReady();
         Play();

@@ -33,8 +33,7 @@ void CorvaneSDK::QuickJoinMachineRequest(const std::string& gameId, const std::s
 
 std::string CorvaneSDK::Invitation(std::string_view patternKey, const std::string& destination) const
 {
-    return fmt::format("{}{}invite/{}?goto={}",
-                       strings::Format(MyLocalizationManager::LoadKey(patternKey), GameConfigs::gameAlias),
+    return fmt::format("{}{}invite/{}?goto={}", strings::Format(LoadKey(patternKey), GameConfigs::gameAlias),
                        BASE_CLOUD_URL, strings::ToLower(GameConfigs::GameCode), destination);
 }
 

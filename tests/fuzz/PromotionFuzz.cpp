@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 #include "services/cross_promotion/CrossPromoCache.h"
 #include "services/cross_promotion/CrossPromoRouter.h"
+#include "services/cross_promotion/library/QLVPromoDataParser.h"
 #include "tests/fuzz/Fuzz.h"
 
 #include <fstream>
@@ -36,6 +37,7 @@ void Fuzz(std::string_view input)
     if (const auto router = CrossPromoRouter::Parse(input, "router"))
         for (int index = 0; const CrossPromoObject& title : router->titles)
             Check(title.index == index++);
+    std::ignore = QLVPromoDataParser::ParseMetaData(input, {"router", "1.0", "en", {1280, 720}});
     CheckFrames(gif::Decode(input));
     ReadAsCachedTitle(input);
 }

@@ -73,8 +73,7 @@ void DialogLeaderBoards::ShowContents(const sdk::ScorePage& page, const std::opt
     _listing->isLeaderBoardLoaded = true;
     if (!rows || rows->empty()) {
         if (!_listing->hasRows)
-            _notice->SetText(
-                MyLocalizationManager::LoadKey(rows && page.valid ? "_LEADERBOARD_EMPTY" : "_LEADERBOARD_UNAVAILABLE"));
+            _notice->SetText(LoadKey(rows && page.valid ? "_LEADERBOARD_EMPTY" : "_LEADERBOARD_UNAVAILABLE"));
         return;
     }
 

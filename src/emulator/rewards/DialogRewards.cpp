@@ -44,7 +44,7 @@ void DialogRewards::OnButtonClick(int pos)
 
 void DialogRewards::OnGetInfoClick()
 {
-    GameManager::CreateConfirmationDialog({}, MyLocalizationManager::LoadKey("_DIALOG_REWARDS_NOTES_CONTENT"), false);
+    GameManager::CreateConfirmationDialog({}, LoadKey("_DIALOG_REWARDS_NOTES_CONTENT"), false);
 }
 
 } // namespace zarnok

@@ -9,11 +9,6 @@
 #include "services/ads/AdsManager.h"
 
 namespace zarnok {
-namespace {
-
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
-
-} // namespace
 
 void InGameAdsBehaviour::Init(CorvaneManager& corvaneManager)
 {

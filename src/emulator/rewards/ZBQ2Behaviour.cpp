@@ -15,7 +15,6 @@ constexpr std::uint32_t kAddressDifficulty = 0xFFFD04;
 constexpr int kActionPhase = 0x8014;
 constexpr int kEasy = 2;
 constexpr int kMostLives = 5;
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 
 } // namespace
 

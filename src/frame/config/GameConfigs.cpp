@@ -165,7 +165,7 @@ void GameConfigs::LoadNotificationConfigs(const Dictionary& dictionary)
             continue;
         }
         reminder->title = device::App().productName;
-        reminder->content = ReplaceEmoji(MyLocalizationManager::LoadKey(fmt::format("_LOCAL_NOTIFICATION_{}", number)));
+        reminder->content = ReplaceEmoji(LoadKey(fmt::format("_LOCAL_NOTIFICATION_{}", number)));
         localNotificationData.push_back(std::move(*reminder));
     }
 }

@@ -8,7 +8,7 @@ namespace zarnok {
 
 void DialogLoading::OnLoaded(const std::string&)
 {
-    txtButtonDone->SetText(MyLocalizationManager::LoadKey("_DIALOG_BUTTON_CANCEL"));
+    txtButtonDone->SetText(LoadKey("_DIALOG_BUTTON_CANCEL"));
 }
 
 void DialogLoading::OnBecomeForeground()

@@ -44,13 +44,13 @@ std::string MyLocalization::LookUp() const
     case LocalizeDic::corvane:
         break;
     }
-    return mPrefix + MyLocalizationManager::LoadKey(_key) + mSuffix;
+    return mPrefix + LoadKey(_key) + mSuffix;
 }
 
 void LocalizedText::LocalizeText(std::string_view keyValue)
 {
     if (auto* text = object().Get<ui::Text>(); text && !keyValue.empty())
-        text->SetText(MyLocalizationManager::LoadKey(keyValue));
+        text->SetText(LoadKey(keyValue));
 }
 
 } // namespace zarnok

@@ -58,4 +58,7 @@ public:
     static void Refresh();
 };
 
+/// The short name under which screens look a text up.
+inline constexpr auto LoadKey = MyLocalizationManager::LoadKey;
+
 } // namespace zarnok

@@ -173,16 +173,15 @@ void BaseGameScene::CallActionDelay(std::function<void()> action, float delayInS
 Routine BaseGameScene::ShowDialogUpdateNewVersion()
 {
     isCallingShowDialogUpdate = true;
-    const std::string title = MyLocalizationManager::LoadKey("_FORCED_UPDATE_HEADER");
-    const std::string content =
-        strings::Format(MyLocalizationManager::LoadKey("_FORCED_UPDATE_BODY"), "\n" + device::App().productName);
+    const std::string title = LoadKey("_FORCED_UPDATE_HEADER");
+    const std::string content = strings::Format(LoadKey("_FORCED_UPDATE_BODY"), "\n" + device::App().productName);
     co_await Until([&] {
         dialogForceUpdateNewVersion = GameManager::CreateConfirmationDialog("", title, content);
         return dialogForceUpdateNewVersion.get() != nullptr;
     });
 
     DialogConfirmation& dialog = *dialogForceUpdateNewVersion;
-    dialog.txtPositiveButton->SetText(MyLocalizationManager::LoadKey("_FORCED_UPDATE_BUTTON"));
+    dialog.txtPositiveButton->SetText(LoadKey("_FORCED_UPDATE_BUTTON"));
     dialog.confirmAction = Guard([this](const std::string&) { OpenUpdatePage(); });
     dialog.closeAction = Guard([this](const std::string&) { isCallingShowDialogUpdate = false; });
 }

@@ -82,7 +82,7 @@ Sprite ButtonSprite(ButtonStyle style)
 
 ui::Text& Label(ui::Builder parent, std::string name, TextStyle style, std::string_view key)
 {
-    auto& text = parent.Child(std::move(name)).Add<ui::Text>(key.empty() ? "" : MyLocalizationManager::LoadKey(key));
+    auto& text = parent.Child(std::move(name)).Add<ui::Text>(key.empty() ? "" : LoadKey(key));
     const Typeface face = TypefaceOf(style);
     text.fontSize = face.size;
     text.bold = face.bold;

@@ -7,7 +7,6 @@
 namespace zarnok::controls_help {
 namespace {
 
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 constexpr float kPictureSize = 104;
 
 constexpr PerTouchControl<const char*> kFunctions{{"MOVE", "A", "B", "C", "X", "Y", "Z", "C1"}};

@@ -8,7 +8,6 @@
 namespace zarnok {
 namespace {
 
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 constexpr float kEditorDelay = 0.4f;
 
 bool IsOverTheGame()

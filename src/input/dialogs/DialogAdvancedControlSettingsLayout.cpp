@@ -57,8 +57,7 @@ void DialogAdvancedControlSettings::BuildLayoutPanel(ui::Builder panel)
 
     const auto actions = panel.Child("Actions").Row(kGap);
     auto& hint = Label(actions, "Hint", TextStyle::Caption);
-    hint.SetText(MyLocalizationManager::LoadKey("_CONTROLS_GUIDE_DRAG") + '\n' +
-                 MyLocalizationManager::LoadKey("_CONTROLS_GUIDE_TAP"));
+    hint.SetText(LoadKey("_CONTROLS_GUIDE_DRAG") + '\n' + LoadKey("_CONTROLS_GUIDE_TAP"));
     _hint = ui::Builder(hint).Grow().Height(kRowHeight);
     auto& warning = Label(actions, "OverlapWarning", TextStyle::Body, "_ADVANCED_CONTROL_OVERLAP");
     warning.color = kRed;

@@ -13,8 +13,6 @@
 namespace zarnok {
 namespace {
 
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
-
 constexpr Color kBound{1, 235 / 255.0f, 4 / 255.0f};
 constexpr Color kSpare{0.5f, 0.5f, 0.5f};
 constexpr Color kMissing{1, 0, 0};

@@ -16,8 +16,8 @@ void DialogControlsHandheld::OnEnable()
     ButtonMapping mapping = ActiveController::mappingData;
     for (const auto& [code, label] : _buttonNames)
         label->SetText(mapping[code].Name(ButtonMapping::kPrimary));
-    _txtHold->SetText(strings::Format(MyLocalizationManager::LoadKey("_CONTROLS_GAMEPAD_HOLD"),
-                                      mapping["BTN_START"].Name(ButtonMapping::kPrimary)));
+    _txtHold->SetText(
+        strings::Format(LoadKey("_CONTROLS_GAMEPAD_HOLD"), mapping["BTN_START"].Name(ButtonMapping::kPrimary)));
 }
 
 void DialogControlsHandheld::OnCustomizeButtonClicked()

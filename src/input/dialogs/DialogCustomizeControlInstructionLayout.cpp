@@ -15,7 +15,7 @@ void DialogCustomizeControlInstruction::Build(ui::Builder ui)
     for (const auto& [icon, key] : kSteps) {
         const auto line = panel.Body().Child("Step").Row(theme::kGap);
         theme::Icon(line, icon, theme::kIconSize, theme::kCyan);
-        controls_help::RowText(line, MyLocalizationManager::LoadKey(key));
+        controls_help::RowText(line, LoadKey(key));
     }
     CloseOnClick(panel.CloseButton());
 }

@@ -42,7 +42,7 @@ void HapticTouch::SwitchMode()
 std::string HapticTouch::ModeName(Mode named)
 {
     constexpr const char* kKeys[] = {"_HAPTIC_OFF", "_HAPTIC_WEAK", "_HAPTIC_STRONG"};
-    return MyLocalizationManager::LoadKey(kKeys[named]);
+    return LoadKey(kKeys[named]);
 }
 
 void HapticTouch::Vibrate()

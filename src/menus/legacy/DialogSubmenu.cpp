@@ -36,8 +36,7 @@ void DialogSubmenu::OpenRequest()
 
 void DialogSubmenu::OpenInterestBaseAds()
 {
-    AdChoice{.origin = "submenu", .noticeTitle = MyLocalizationManager::LoadKey("LEGAL_AD_SETTING_INTERST_BASE_ADS")}
-        .ShowAdvertisingConsent();
+    AdChoice{.origin = "submenu", .noticeTitle = LoadKey("LEGAL_AD_SETTING_INTERST_BASE_ADS")}.ShowAdvertisingConsent();
 }
 
 void DialogSubmenu::ShowPage(const std::string& link)

@@ -21,8 +21,7 @@ void RegionSettings::OnBtnSettingsClicked(BaseGameScene& baseGameScene)
 {
     if (auto* dialog = GameManager::OpenDialog<DialogSettings>()) {
         dialog->canBeClosedIndirectly = false;
-        dialog->Preconfigure(&baseGameScene, {}, MyLocalizationManager::LoadKey("_SETTINGS_TITLE"),
-                             enabledSettingTypeList());
+        dialog->Preconfigure(&baseGameScene, {}, LoadKey("_SETTINGS_TITLE"), enabledSettingTypeList());
     }
     AnalyticsManager::instance()->EmulationBoot();
 }

@@ -46,10 +46,9 @@ void RegionStart::OnBtnStartClicked()
 {
     AnalyticsManager::instance()->EmulationBoot();
     if (AccountManager::instance()->HasLocalSaveForReconnect()) {
-        const auto text = MyLocalizationManager::LoadKey;
-        GameManager::CreateYesNoDialog("", text("_DIALOG_TITLE_HAVE_LOCAL_SAVE_NO_INTERNET"),
-                                       text("_DIALOG_CONTENT_HAVE_LOCAL_SAVE_NO_INTERNET"),
-                                       text("_DIALOG_BUTTON_RESUME"), text("_DIALOG_BUTTON_START_OVER"),
+        GameManager::CreateYesNoDialog("", LoadKey("_DIALOG_TITLE_HAVE_LOCAL_SAVE_NO_INTERNET"),
+                                       LoadKey("_DIALOG_CONTENT_HAVE_LOCAL_SAVE_NO_INTERNET"),
+                                       LoadKey("_DIALOG_BUTTON_RESUME"), LoadKey("_DIALOG_BUTTON_START_OVER"),
                                        Bind(this, &RegionStart::ResumeLocalSave), Bind(this, &RegionStart::StartOver));
     } else {
         GoToActionPhase(true);

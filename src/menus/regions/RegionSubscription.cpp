@@ -13,8 +13,7 @@ namespace {
 
 void ShowProgress()
 {
-    GameManager::mLoadingDialog =
-        GameManager::CreateLoadingDialog("", MyLocalizationManager::LoadKey("_DIALOG_PROCESSING"));
+    GameManager::mLoadingDialog = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_PROCESSING"));
 }
 
 void OnSubscribed(const Ref<BaseGameDialog>& form, const std::string& /*status*/)
@@ -30,7 +29,7 @@ void ShowFailure(std::string_view text, bool showHeader)
 {
     GameManager::FinishLoadingDialog();
     if (auto* message = GameManager::CreateConfirmationDialog("", text, showHeader))
-        message->txtTitle->SetText(MyLocalizationManager::LoadKey("_MENU_SIGN_UP"));
+        message->txtTitle->SetText(LoadKey("_MENU_SIGN_UP"));
 }
 
 } // namespace
@@ -57,9 +56,8 @@ void RegionSubscription::OnSubscribe_mParticle(const std::string& email, const s
                                                const std::string& language)
 {
     ShowProgress();
-    const auto failed = Guard([](const std::string&, const std::string&) {
-        ShowFailure(MyLocalizationManager::LoadKey("_SUBSCRIBE_NEWS_FAILED"), true);
-    });
+    const auto failed =
+        Guard([](const std::string&, const std::string&) { ShowFailure(LoadKey("_SUBSCRIBE_NEWS_FAILED"), true); });
     CorvaneSDK::instance()->sendSubscribe_mParticle(GameConfigs::gameName, email, dob, country, prefferedPlatforms,
                                                     language, std::bind_front(OnSubscribed, dialogSubscribe_mParticle),
                                                     failed);

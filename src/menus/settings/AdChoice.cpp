@@ -60,7 +60,7 @@ void AdChoice::ShowRestart(const std::string& data) const
 
     GameConfigs::SetConsentUpdated(true);
     choice->Store();
-    const std::string text = MyLocalizationManager::LoadKey("LEGAL_AD_SETTING_PREFERENCE_CHANGE");
+    const std::string text = LoadKey("LEGAL_AD_SETTING_PREFERENCE_CHANGE");
     if (auto* notice = GameManager::CreateConfirmationDialogNoButton("", noticeTitle, text))
         notice->SetHeaderVisibility(!noticeTitle.empty());
 }

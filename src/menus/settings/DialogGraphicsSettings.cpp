@@ -38,9 +38,9 @@ void DialogGraphicsSettings::ShowSettings()
 {
     const int mode = prefs::GetInt(GameConfigs::KEY_FILTER_MODE);
     const bool known = mode >= 0 && mode < std::ssize(kFilterKeys);
-    mTxtGraphicFilter->SetText(known ? MyLocalizationManager::LoadKey(kFilterKeys[mode]) : std::to_string(mode));
-    mTxtPixelPerfect->SetText(MyLocalizationManager::LoadKey(
-        GraphicFilterS::isUsePixelPerfect() ? "_SETTINGS_PIXEL_PERFECT_ON" : "_SETTINGS_PIXEL_PERFECT_OFF"));
+    mTxtGraphicFilter->SetText(known ? LoadKey(kFilterKeys[mode]) : std::to_string(mode));
+    mTxtPixelPerfect->SetText(
+        LoadKey(GraphicFilterS::isUsePixelPerfect() ? "_SETTINGS_PIXEL_PERFECT_ON" : "_SETTINGS_PIXEL_PERFECT_OFF"));
 }
 
 } // namespace zarnok

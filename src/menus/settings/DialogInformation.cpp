@@ -14,7 +14,7 @@ namespace zarnok {
 void DialogInformation::Start()
 {
     _btnFAQ->SetActive(false);
-    _textLegal->SetText(strings::Format(MyLocalizationManager::LoadKey("_KOLMAR_LEGAL_LINES"), GameConfigs::gameName));
+    _textLegal->SetText(strings::Format(LoadKey("_KOLMAR_LEGAL_LINES"), GameConfigs::gameName));
 }
 
 void DialogInformation::OnBtnCreditsClicked()

@@ -59,10 +59,9 @@ void DialogSelectGameVersion::OnBtnDonePressed()
     } else if (currentLanguageIndex == previousLanguageIndex) {
         OnConfirm("");
     } else {
-        const auto text = MyLocalizationManager::LoadKey;
-        GameManager::CreateYesNoDialog("", text("_MULTI_GAME_VERSION_NOTICE"), text("_MULTI_GAME_VERSION_CONTENT"),
-                                       text("_DIALOG_BUTTON_YES"), text("_DIALOG_BUTTON_NO"),
-                                       Bind(this, &DialogSelectGameVersion::OnConfirm));
+        GameManager::CreateYesNoDialog("", LoadKey("_MULTI_GAME_VERSION_NOTICE"),
+                                       LoadKey("_MULTI_GAME_VERSION_CONTENT"), LoadKey("_DIALOG_BUTTON_YES"),
+                                       LoadKey("_DIALOG_BUTTON_NO"), Bind(this, &DialogSelectGameVersion::OnConfirm));
     }
 }
 

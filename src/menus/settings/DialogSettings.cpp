@@ -48,7 +48,7 @@ bool CountDown(float& timer)
 
 void SetLabel(ui::Text& label, std::string_view key)
 {
-    label.SetText(MyLocalizationManager::LoadKey(key));
+    label.SetText(LoadKey(key));
 }
 
 /// The icon is the label's sibling.
@@ -236,8 +236,7 @@ void DialogSettings::OnClickSendMessage()
 
 void DialogSettings::OnClickSendMail()
 {
-    GameManager::mLoadingDialog =
-        GameManager::CreateLoadingDialog("", MyLocalizationManager::LoadKey("_DIALOG_PROCESSING"));
+    GameManager::mLoadingDialog = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_PROCESSING"));
     GameManager::instance()->AndroidOpenEmailApp([](const std::string& advertisingId) {
         GameManager::FinishLoadingDialog();
         device::OpenUrl(

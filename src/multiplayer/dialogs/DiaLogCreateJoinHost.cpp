@@ -56,8 +56,8 @@ void DiaLogCreateJoinHost::SetUp(DialogHostType role, DialogMultiplayerType type
     const bool joins = role == DialogHostType::CLIENT;
     _obJoinHost->SetActive(joins);
     _obCreateHost->SetActive(!joins);
-    _title->SetText(MyLocalizationManager::LoadKey(joins ? "_MULTIPLAYER_JOIN" : "_ROOM_ID"));
-    _btnConfirm->label->SetText(MyLocalizationManager::LoadKey(confirmKey));
+    _title->SetText(LoadKey(joins ? "_MULTIPLAYER_JOIN" : "_ROOM_ID"));
+    _btnConfirm->label->SetText(LoadKey(confirmKey));
 }
 
 void DiaLogCreateJoinHost::Update()

@@ -10,9 +10,9 @@ void DialogMultiHowTo::OnLoaded(const std::string& data)
     BaseGameDialog::OnLoaded(data);
     const Json keys = json::ParseObject(data).value_or(Json());
     if (const auto key = json::FindString(keys, "title"))
-        _titleText->SetText(MyLocalizationManager::LoadKey(*key));
+        _titleText->SetText(LoadKey(*key));
     if (const auto key = json::FindString(keys, "content"))
-        _contentText->SetText(MyLocalizationManager::LoadKey(*key));
+        _contentText->SetText(LoadKey(*key));
 }
 
 } // namespace zarnok

@@ -28,10 +28,9 @@ void DialogMultiplayer::OnInfoClick()
 {
     if (_multiplayerType == DialogMultiplayerType::NONE || IsLoading())
         return;
-    const std::string text = MyLocalizationManager::LoadKey(IsOnline() ? "_DIALOG_WAITING_MULTI_ONLINE_CONTAIN_HOWTO"
-                                                                       : "_DIALOG_WAITING_MULTI_CONTAIN_HOWTO");
-    GameManager::CreateConfirmationDialog("", MyLocalizationManager::LoadKey("_DIALOG_WAITING_MULTI_TITLE_HOWTO"),
-                                          "\n" + text + "\n");
+    const std::string text =
+        LoadKey(IsOnline() ? "_DIALOG_WAITING_MULTI_ONLINE_CONTAIN_HOWTO" : "_DIALOG_WAITING_MULTI_CONTAIN_HOWTO");
+    GameManager::CreateConfirmationDialog("", LoadKey("_DIALOG_WAITING_MULTI_TITLE_HOWTO"), "\n" + text + "\n");
 }
 
 void DialogMultiplayer::OnQuickJoinClicked()

@@ -23,7 +23,7 @@ void DialogMultiplayer::BuildChoices()
     constexpr room::ButtonDesign kCreateLocal{"_MULTIPLAYER_CREATE", Primary, "wifi"};
     constexpr room::ButtonDesign kJoin{"_MULTIPLAYER_JOIN", Blue, "people"};
 
-    _title->SetText(MyLocalizationManager::LoadKey(IsOnline() ? "_MULTIPLAYER_ONLINE" : "_MULTIPLAYER_LOCAL"));
+    _title->SetText(LoadKey(IsOnline() ? "_MULTIPLAYER_ONLINE" : "_MULTIPLAYER_LOCAL"));
     if (IsOnline())
         room::AddTile(*_choices, "BtnQuick", kQuick).OnClick(this, &DialogMultiplayer::OnQuickJoinClicked);
     room::AddTile(*_choices, "BtnCreate", IsOnline() ? kCreateOnline : kCreateLocal)

@@ -11,7 +11,6 @@ namespace {
 
 using enum MultiEvent;
 
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 constexpr auto kNobodyCame = "_DIALOG_WAITING_MULTI_CONTENT_QUICKJOIN_2";
 
 } // namespace

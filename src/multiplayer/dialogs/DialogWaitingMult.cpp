@@ -12,7 +12,6 @@ namespace {
 
 using enum DIALOGWAITINSTATE;
 
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
 constexpr std::array<std::string_view, 4> kStateNames{"Waiting", "Pause", "Interrupt", "WrongRom"};
 constexpr int64_t kDefaultTimeOut = 60;
 constexpr float kRetryHoldSeconds = 2;

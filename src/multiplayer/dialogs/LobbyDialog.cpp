@@ -105,12 +105,12 @@ std::string LobbyDialog::ReasonFor(MultiEvent e, const MultiEventData& data)
 
 void LobbyDialog::ShowConnectionMessage(const std::string& message)
 {
-    GameManager::CreateConfirmationDialog("", "Connection", MyLocalizationManager::LoadKey(message));
+    GameManager::CreateConfirmationDialog("", "Connection", LoadKey(message));
 }
 
 void LobbyDialog::ShowNotice(std::string_view key)
 {
-    GameManager::CreateConfirmationDialog("", MyLocalizationManager::LoadKey(key), false);
+    GameManager::CreateConfirmationDialog("", LoadKey(key), false);
 }
 
 } // namespace zarnok

@@ -38,7 +38,7 @@ void ButtonSaveSlot::SetEmpty()
 
 void ButtonSaveSlot::SetData(int slotIndex, std::int64_t saveTime, bool cheat)
 {
-    const std::string pattern = MyLocalizationManager::LoadKey("_SAVE_LOAD_GAME");
+    const std::string pattern = LoadKey("_SAVE_LOAD_GAME");
     mTxtGame->SetText(strings::ToUpper(strings::Format(pattern, slotIndex + 1)));
     mTxtDate->SetText(FormatLocalTime(saveTime));
     mTxtCheat->SetText(cheat ? "Cheat" : "");

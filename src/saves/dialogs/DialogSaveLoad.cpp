@@ -24,7 +24,7 @@ void DialogSaveLoad::OnLoaded(const std::string& data)
     } else if (data == kLoad) {
         _dataGameFlow = std::make_unique<LoadDataGameFlow>();
     }
-    mTitle->SetText(MyLocalizationManager::LoadKey(_isSaveMode ? "_SAVE_LOAD_SAVE_TITLE" : "_SAVE_LOAD_LOAD_TITLE"));
+    mTitle->SetText(LoadKey(_isSaveMode ? "_SAVE_LOAD_SAVE_TITLE" : "_SAVE_LOAD_LOAD_TITLE"));
     multiLanguageROMInfo->SetActive(false);
     _RefreshSlots();
 }
@@ -69,7 +69,7 @@ void DialogSaveLoad::OnClickCloudMode()
 
 void DialogSaveLoad::OnMultiLanguageInfoButtonPressed()
 {
-    GameManager::CreateConfirmationDialog("", MyLocalizationManager::LoadKey("_MULTI_GAME_VERSION_DETAILS"), false);
+    GameManager::CreateConfirmationDialog("", LoadKey("_MULTI_GAME_VERSION_DETAILS"), false);
 }
 
 void DialogSaveLoad::_RefreshSlots()
@@ -109,10 +109,9 @@ void DialogSaveLoad::_OnSaveCompleted(bool succeeded)
 void DialogSaveLoad::_OnUploadCompleted(bool succeeded)
 {
     _RefreshSlots();
-    const auto text = MyLocalizationManager::LoadKey;
     if (!succeeded)
-        GameManager::CreateConfirmationDialog("", text("_DIALOG_TITLE_SAVE_SYNCING_ERROR"),
-                                              text("_DIALOG_CONTENT_SAVE_SYNCING_ERROR"));
+        GameManager::CreateConfirmationDialog("", LoadKey("_DIALOG_TITLE_SAVE_SYNCING_ERROR"),
+                                              LoadKey("_DIALOG_CONTENT_SAVE_SYNCING_ERROR"));
 }
 
 } // namespace zarnok

@@ -25,7 +25,7 @@ bool CheckAddress()
 {
     if (const std::string address = GameManager::getIP(); !address.empty() && address != "0.0.0.0")
         return true;
-    const std::string notice = MyLocalizationManager::LoadKey("_DIALOG_CREATEJOIN_CONTENT_NO_INTERNET");
+    const std::string notice = LoadKey("_DIALOG_CREATEJOIN_CONTENT_NO_INTERNET");
     GameManager::CreateConfirmationDialog("", notice, false);
     return false;
 }

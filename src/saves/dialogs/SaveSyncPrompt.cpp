@@ -14,7 +14,7 @@ bool SaveSyncPrompt::WaitIfNeeded()
     account.RegisterSaveSyncingCallback(Bind(this, &SaveSyncPrompt::_OnSaveSyncSuccess),
                                         Bind(this, &SaveSyncPrompt::_OnSaveSyncFail));
     CloseSyncingDialog();
-    _dialogSyncing = GameManager::CreateLoadingDialog("", MyLocalizationManager::LoadKey("_DIALOG_SAVE_SYNCING"));
+    _dialogSyncing = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVE_SYNCING"));
     return true;
 }
 
@@ -34,11 +34,10 @@ void SaveSyncPrompt::_OnSaveSyncFail(CloudSaves::ESaveSyncingError error)
 {
     CloseSyncingDialog();
     const bool timedOut = error == CloudSaves::ESaveSyncingError::TIMEOUT;
-    const auto text = MyLocalizationManager::LoadKey;
     GameManager::CreateYesNoDialog(
-        "", text(timedOut ? "_DIALOG_TITLE_SAVE_SYNCING_TIMEOUT" : "_DIALOG_TITLE_SAVE_SYNCING_ERROR"),
-        text(timedOut ? "_DIALOG_CONTENT_SAVE_SYNCING_TIMEOUT" : "_DIALOG_CONTENT_SAVE_SYNCING_ERROR"),
-        text("_DIALOG_BUTTON_TRY_AGAIN"), text("_DIALOG_BUTTON_CONTINUE"),
+        "", LoadKey(timedOut ? "_DIALOG_TITLE_SAVE_SYNCING_TIMEOUT" : "_DIALOG_TITLE_SAVE_SYNCING_ERROR"),
+        LoadKey(timedOut ? "_DIALOG_CONTENT_SAVE_SYNCING_TIMEOUT" : "_DIALOG_CONTENT_SAVE_SYNCING_ERROR"),
+        LoadKey("_DIALOG_BUTTON_TRY_AGAIN"), LoadKey("_DIALOG_BUTTON_CONTINUE"),
         Bind(this, &SaveSyncPrompt::_OnClickSyncAgain), Bind(this, &SaveSyncPrompt::OnClickContinue));
 }
 

@@ -40,11 +40,11 @@ void DataGameFlow::ConfirmOverwrite(std::function<void()> next)
     if (!AccountManager::instance()->IsSlotTaken(Slot()))
         return next();
 
-    const auto text = MyLocalizationManager::LoadKey;
     Dialog2Buttons* question = GameManager::CreateYesNoDialog(
-        json::Write({{"slot", std::to_string(_curSlotIndex)}}), text("_DIALOG_TITLE_SAVE_CONFIRMATION"),
-        strings::Format(text("_DIALOG_CONTENT_SAVE_CONFIRMATION"), _curSlotIndex + 1), text("_DIALOG_BUTTON_SAVE"),
-        text("_DIALOG_BUTTON_CANCEL"), Guard([next = std::move(next)](const std::string&) { next(); }));
+        json::Write({{"slot", std::to_string(_curSlotIndex)}}), LoadKey("_DIALOG_TITLE_SAVE_CONFIRMATION"),
+        strings::Format(LoadKey("_DIALOG_CONTENT_SAVE_CONFIRMATION"), _curSlotIndex + 1),
+        LoadKey("_DIALOG_BUTTON_SAVE"), LoadKey("_DIALOG_BUTTON_CANCEL"),
+        Guard([next = std::move(next)](const std::string&) { next(); }));
     if (question)
         question->forceCloseAllDialogsWhenClose = false;
 }

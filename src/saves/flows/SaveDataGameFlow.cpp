@@ -33,10 +33,10 @@ void SaveDataGameFlow::Validate()
     if (NetworkManager::IsConnect())
         return CheckAccount(confirm);
 
-    const auto text = MyLocalizationManager::LoadKey;
-    GameManager::CreateYesNoDialog("", text("_DIALOG_TITLE_SAVE_WITHOUT_INTERNET"),
-                                   text("_DIALOG_CONTENT_SAVE_WITHOUT_INTERNET"), text("_DIALOG_BUTTON_OK"),
-                                   text("_DIALOG_BUTTON_CANCEL"), Guard([confirm](const std::string&) { confirm(); }));
+    GameManager::CreateYesNoDialog("", LoadKey("_DIALOG_TITLE_SAVE_WITHOUT_INTERNET"),
+                                   LoadKey("_DIALOG_CONTENT_SAVE_WITHOUT_INTERNET"), LoadKey("_DIALOG_BUTTON_OK"),
+                                   LoadKey("_DIALOG_BUTTON_CANCEL"),
+                                   Guard([confirm](const std::string&) { confirm(); }));
 }
 
 void SaveDataGameFlow::AskForSaveConfirmation()
@@ -51,7 +51,7 @@ void SaveDataGameFlow::AskForSaveConfirmation()
 
 void SaveDataGameFlow::Save()
 {
-    _dialogLoading = GameManager::CreateLoadingDialog("", MyLocalizationManager::LoadKey("_DIALOG_SAVING"));
+    _dialogLoading = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVING"));
     AccountManager::instance()->SaveGame(Slot(), Bind(this, &SaveDataGameFlow::_OnSaveCompleted));
 }
 

@@ -27,8 +27,7 @@ void UploadDataGameFlow::UpdateFlow()
 void UploadDataGameFlow::Upload()
 {
     GameManager::FinishLoadingDialog();
-    GameManager::mLoadingDialog =
-        GameManager::CreateLoadingDialog("", MyLocalizationManager::LoadKey("_DIALOG_SAVING"));
+    GameManager::mLoadingDialog = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVING"));
     AccountManager::instance()->UploadLocalSave(Slot(), Bind(this, &UploadDataGameFlow::_OnUploadCompleted));
 }
 

@@ -1,6 +1,7 @@
 #include "services/cross_promotion/CrossPromoManager.h"
 
 #include "frame/config/GameConfigs.h"
+#include "frame/config/Hosts.h"
 #include "frame/device/NetworkManager.h"
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
@@ -36,7 +37,7 @@ bool NeedRedownload()
 
 http::Request RouterRequest()
 {
-    const std::string host = settings::GetString("storageHost", "127.0.0.1:8443");
+    const std::string host = Host("storageHost");
     const std::string location =
         settings::GetString("crossPromoRouter", "https://" + host + "/CorvaneStandalone/Image/cpp/RouterMetaS.json");
     return strings::Contains(location, "://") ? http::Get(location) : http::GetFile(location);

@@ -1,7 +1,7 @@
 #include "backend/CorvaneSDK.h"
 #include "frame/config/GameConfigs.h"
+#include "frame/config/Hosts.h"
 #include "platform/codec/Strings.h"
-#include "platform/device/Settings.h"
 #include "platform/sdk/CustomerData.h"
 #include "platform/sdk/Sdk.h"
 #include "services/newsletter/Newsletter.h"
@@ -26,8 +26,8 @@ Refusal Exception(std::string message)
 
 http::Request TemplateRequest()
 {
-    http::Request request = http::Get("https://" + settings::GetString("storageHost", "127.0.0.1:8443") +
-                                      "/CorvaneStandalone/Configuration/mParticle_subscribe_data.json");
+    http::Request request =
+        http::Get("https://" + Host("storageHost") + "/CorvaneStandalone/Configuration/mParticle_subscribe_data.json");
     request.headers.emplace_back("X-Game", GameConfigs::gameKey);
     return request;
 }

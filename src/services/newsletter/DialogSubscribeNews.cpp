@@ -27,7 +27,7 @@ void DialogSubscribeNews::OnButtonOkClicked()
     GameManager::PlaySfx(SFX_ID::SELECT);
     const std::string& email = _emailInputField->GetText();
     const bool isValid = newsletter::LooksLikeEmail(email);
-    _txtError->SetText(isValid ? "" : MyLocalizationManager::LoadKey("_SUBSCRIBE_NEWS_EMAIL_INVALID"));
+    _txtError->SetText(isValid ? "" : LoadKey("_SUBSCRIBE_NEWS_EMAIL_INVALID"));
     if (isValid && onSubscribe)
         onSubscribe(email);
 }

@@ -11,8 +11,6 @@
 namespace zarnok {
 namespace {
 
-constexpr auto LoadKey = MyLocalizationManager::LoadKey;
-
 // Each language and country stands under its own name, which its speakers find whatever the app's language.
 constexpr auto kListOfLanguage =
     "en,English\nfr,Français\nit,Italiano\nde,Deutsch\nes,Español\npt,Português\nru,Русский";

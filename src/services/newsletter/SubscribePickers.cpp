@@ -51,8 +51,7 @@ std::string DialogSubscribeMultiSelect::Summary(std::string_view platforms)
 {
     const std::vector<std::string> names = strings::Split(platforms, ',');
     const auto* known = std::ranges::find(kPlatforms, names.front(), &Platform::name);
-    const std::string first =
-        known == std::end(kPlatforms) ? names.front() : MyLocalizationManager::LoadKey(known->key);
+    const std::string first = known == std::end(kPlatforms) ? names.front() : LoadKey(known->key);
     return names.size() == 1 ? first : fmt::format("{} +{}", first, names.size() - 1);
 }
 

@@ -128,7 +128,7 @@ void NotificationManager::ScheduleNotifications(const std::string& title, const 
 
 void NotificationManager::ShowZDToastMessage()
 {
-    ShowToast(MyLocalizationManager::LoadKey("_ZD_MESSAGE_RECEIVED_"));
+    ShowToast(LoadKey("_ZD_MESSAGE_RECEIVED_"));
 }
 
 void NotificationManager::ShowToast(std::string_view text)

@@ -1,9 +1,9 @@
 #include "services/web_views/WebLinkTable.h"
 
+#include "frame/config/Hosts.h"
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
-#include "platform/device/Settings.h"
 #include "platform/storage/Resources.h"
 
 namespace zarnok {
@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 12> kColumns{"GB", "US", "AU", "es", "fr"
 
 std::string OnHost(std::string_view setting, std::string_view path)
 {
-    return fmt::format("https://{}{}", settings::GetString(setting, "127.0.0.1"), path);
+    return fmt::format("https://{}{}", Host(setting), path);
 }
 
 } // namespace

@@ -22,8 +22,8 @@ void WebviewManager::BuildPage()
     page.Add<ui::Image>(Sprite(), theme::kNight).raycastTarget = true;
 
     const float barHeight = canvas.referenceResolution.y * kBarShareOfHeight;
-    mWebViewObject = &ui::WebView::Create(page.Child("WebView").Stretch({.top = barHeight}),
-                                          MyLocalizationManager::LoadKey("_WEB_PAGE_FAILED"));
+    mWebViewObject =
+        &ui::WebView::Create(page.Child("WebView").Stretch({.top = barHeight}), LoadKey("_WEB_PAGE_FAILED"));
 
     const auto bar = page.Child("TopBar").Anchors({0, 1 - kBarShareOfHeight}, {1, 1}).Row().Aligned(ui::Align::End);
     bar.Add<ui::Image>(Sprite(), theme::kRaised);

@@ -32,7 +32,7 @@ const char* RegionSuffix()
 
 std::string LoadVariant(const std::string& key, const std::string& variant)
 {
-    return MyLocalizationManager::LoadKey(MyLocalizationManager::CheckKey(variant) ? variant : key);
+    return LoadKey(MyLocalizationManager::CheckKey(variant) ? variant : key);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ std::string ConsentDialog::Paragraphs(std::initializer_list<std::string> keys)
 {
     std::string text;
     for (const std::string& key : keys)
-        text += (text.empty() ? "" : "\n\n") + MyLocalizationManager::LoadKey(key);
+        text += (text.empty() ? "" : "\n\n") + LoadKey(key);
     return text;
 }
 

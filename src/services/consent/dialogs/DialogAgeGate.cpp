@@ -116,8 +116,8 @@ void DialogAgeGate::SubmitAge()
         // The services run on the old age until the app ends, so the player is left on a note that says to restart it.
         GameConfigs::SetConsentAccepted(false);
         prefs::Save();
-        GameManager::CreateConfirmationDialog("no_ok_button", MyLocalizationManager::LoadKey("_SETTINGS_CHANGE_AGE"),
-                                              MyLocalizationManager::LoadKey("_GDPR_AGE_CHANGED"));
+        GameManager::CreateConfirmationDialog("no_ok_button", LoadKey("_SETTINGS_CHANGE_AGE"),
+                                              LoadKey("_GDPR_AGE_CHANGED"));
     }
     GameManager::PlaySfx(SFX_ID::CLOSE);
 }

@@ -23,9 +23,8 @@ void DialogWithdrawConsent::OnBtnYesPressed()
     AdsManager::SetConsent(false);
     const auto* note =
         AccountManager::IsUnderage() ? "_GDPR_WITHDRAW_RESULT_UNDERAGE" : "_GDPR_WITHDRAW_RESULT_OVERAGE";
-    GameManager::CreateConfirmationDialog("no_ok_button",
-                                          strings::ToUpper(MyLocalizationManager::LoadKey("_GDPR_WITHDRAW_TITLE")),
-                                          MyLocalizationManager::LoadKey(note));
+    GameManager::CreateConfirmationDialog("no_ok_button", strings::ToUpper(LoadKey("_GDPR_WITHDRAW_TITLE")),
+                                          LoadKey(note));
 }
 
 } // namespace zarnok

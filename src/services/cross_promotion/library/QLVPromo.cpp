@@ -1,5 +1,6 @@
 #include "services/cross_promotion/library/QLVPromo.h"
 
+#include "frame/config/Hosts.h"
 #include "platform/device/Settings.h"
 #include "platform/graphics/Screen.h"
 #include "platform/scene/World.h"
@@ -41,7 +42,7 @@ std::string MetaDataAddress()
 {
     if (host->config.DevelopmentMode)
         return "http://" + settings::GetString("promoDevelopmentHost", "127.0.0.1") + ":8080/info";
-    return "https://" + settings::GetString("promoHost", "127.0.0.1:8443") + "/info";
+    return "https://" + Host("promoHost") + "/info";
 }
 
 } // namespace
