@@ -80,7 +80,8 @@ std::string PackState(const Machine& machine)
 std::optional<Machine> UnpackState(std::string_view packed)
 {
     std::string state(kStateSize, '\0');
-    state.resize(std::max(LZ4_decompress_safe(packed.data(), state.data(), std::ssize(packed), kStateSize), 0));
+    const int size = LZ4_decompress_safe(packed.data(), state.data(), static_cast<int>(packed.size()), kStateSize);
+    state.resize(std::max(size, 0));
     return DecodeState(state);
 }
 

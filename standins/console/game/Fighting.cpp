@@ -205,9 +205,8 @@ private:
         if (IsAirborne(fighter))
             return Fly(fighter);
 
-        if (const Move* move = MoveOf(fighter.action); move && fighter.timer >= move->frames) {
-            fighter.Begin(Action::Stand);
-        } else if (fighter.action == Action::Hurt && fighter.timer >= 22) {
+        const Move* move = MoveOf(fighter.action);
+        if ((move && fighter.timer >= move->frames) || (fighter.action == Action::Hurt && fighter.timer >= 22)) {
             fighter.Begin(Action::Stand);
         } else if (fighter.action == Action::WindUp && fighter.timer >= 30 - 2 * Difficulty()) {
             const bool spins = fighter.kind == Kind::Boss && Random(3) == 0;
