@@ -73,7 +73,7 @@ TEST(GameSave, AFailedSaveCopyOrMoveLeavesTheSlotWhole)
 
 TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)
 {
-    const files::Path data = files::DataFolder();
+    const files::Path& data = files::DataFolder();
     WriteFile(data / "Save/0.sav", "first");
     WriteFile(data / "Save/Bram.sav", "ram");
     Saves().CopyFolderSaveToSaveUnderage();

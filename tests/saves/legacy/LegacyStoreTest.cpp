@@ -187,7 +187,7 @@ TEST_F(LegacyStore, TheDevelopersPanelUploadsListsAndDownloads)
 {
     ASSERT_TRUE(Drive("open Test\nexpect disabled BtnList\ntap Close\nexpect no dialog"));
     SignIn();
-    const files::Path folder = files::DataFolder();
+    const files::Path& folder = files::DataFolder();
     WriteFile(folder / "up", "bytes");
     ASSERT_TRUE(Drive(fmt::format("open Test\ntap Upload/Path\ntype {}/up\ntap BtnUpload", folder.string())));
     ASSERT_TRUE(RunUntil([&] { return !server.Requests("saveGameCell").empty() && !mainthread::WorkInFlight::Any(); }));
@@ -197,7 +197,6 @@ TEST_F(LegacyStore, TheDevelopersPanelUploadsListsAndDownloads)
         tap BtnList
         expect text ID: {0}
         expect text IsSynched: True
-        shot cloud-cell-rows.png
         tap Download/CellId
         type {0}
         tap Download/Path
