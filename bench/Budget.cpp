@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/graphics/Screen.h"
 #include "tools/drive/Driver.h"
 
 #include <atomic>
@@ -67,6 +68,13 @@ double CpuMicroseconds(const std::function<void()>& work)
 long Allocations()
 {
     return allocations;
+}
+
+void RunAppFrame(bool paced)
+{
+    application::Step(paced);
+    application::Draw();
+    screen::Present();
 }
 
 void Drive(std::initializer_list<std::string_view> steps)

@@ -1,20 +1,17 @@
 #include "bench/Budget.h"
-#include "platform/Application.h"
-#include "platform/graphics/Screen.h"
 #include "tests/support/TestServer.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
 
 namespace zarnok::bench {
 namespace {
 
 /// Long enough for the video to loop and for a new title to enter the carousel.
 constexpr int kFrames = 600;
-
-void RunAppFrame()
-{
-    application::Step(true);
-    application::Draw();
-    screen::Present();
-}
 
 /// A new player, online and signed in, with the video and the carousel running.
 void ReachTheMenu()
@@ -38,16 +35,68 @@ void IdleMenuAllocations(benchmark::State& state)
     const TestServer server;
     ReachTheMenu();
     Settle();
-    RunAppFrame();
+    RunAppFrame(true);
     long count = 0;
     for ([[maybe_unused]] auto frame : state) {
         const long before = Allocations();
-        RunAppFrame();
+        RunAppFrame(true);
         count += Allocations() - before;
     }
     Judge(state, {"allocations", static_cast<double>(count), 0, 0});
 }
 BENCHMARK(IdleMenuAllocations)->Iterations(kFrames);
+
+/// What the process keeps in memory, once the allocator has given back what is free.
+double ResidentKiB()
+{
+    malloc_trim(0);
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+void MemoryOverRounds(benchmark::State& state)
+{
+    constexpr int kWarmUpRounds = 5;
+    const TestServer server;
+    ReachTheMenu();
+    Drive({"pref IsCompletedTutorialPlayGameScene int 1", "pref IsCompletedTutorialDialogPause int 1",
+           "pref HasRated int 1", "pref email_filled int 1"});
+    int round = 0;
+    double early = 0;
+    double late = 0;
+    for ([[maybe_unused]] auto each : state) {
+        Drive({"tap BtnStart", "tap BtnSingle", "expect scene Game", "fight", "tap BtnPause", "tap BtnMainMenu",
+               "tap text _DIALOG_BUTTON_QUIT", "expect scene MainMenu", "wait 3", "pace on", "shot menu.png",
+               "pace off"});
+        (++round == kWarmUpRounds ? early : late) = ResidentKiB();
+    }
+    Judge(state, {"KiB after 50 rounds", late, early, early + 1024});
+}
+BENCHMARK(MemoryOverRounds)->Iterations(50);
+
+/// The splash waits for several requests, and here none is ever answered.
+void LongestFrameInAStall(benchmark::State& state)
+{
+    constexpr double kFrameMilliseconds = 1000.0 / 60;
+    // From about here, an eye takes a gap for a freeze.
+    constexpr double kNoticeable = 100;
+    const TestServer server;
+    server.AddFault({.match = "/", .kind = "stall"});
+    Drive({"scene Splash", "shot warm-up.png 1"});
+
+    std::chrono::duration<double, std::milli> longest{};
+    for ([[maybe_unused]] auto frame : state) {
+        const auto start = std::chrono::steady_clock::now();
+        RunAppFrame(true);
+        longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
+    }
+    Drive({"patience 0", "expect scene Splash"});
+    server.Heal();
+    Judge(state, {"ms", longest.count(), kFrameMilliseconds, kNoticeable});
+}
+BENCHMARK(LongestFrameInAStall)->Iterations(300);
 
 } // namespace
 } // namespace zarnok::bench

@@ -25,14 +25,6 @@ void StartPlaying()
     Drive({"play", "fight", "hold dpad by 80 0 120", "skip 4", "expect visible btn_b", "shot warm-up.png 2"});
 }
 
-/// What `application::Run` does in a frame. `paced` adds its sleep, which takes no processor time.
-void RunAppFrame(bool paced)
-{
-    application::Step(paced);
-    application::Draw();
-    screen::Present();
-}
-
 /// The least that a program could do to show the same pictures: SDL and the emulator library, and nothing of ours.
 class BareLoop {
 public:
