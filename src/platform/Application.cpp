@@ -138,11 +138,6 @@ void SetTargetFrameRate(int framesPerSecond)
     targetFrameRate = std::max(1, framesPerSecond);
 }
 
-bool IsPaused()
-{
-    return paused;
-}
-
 void Quit()
 {
     quitting = true;

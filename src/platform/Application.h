@@ -10,7 +10,7 @@ Status Open();
 /// Ends every object, saves the preferences and closes the window.
 void Close();
 
-/// Runs frames in real time until the app quits.
+/// Runs frames in real time until the app quits. A minimised window is the phone's background: no frame runs there.
 void Run();
 /// One frame of 1/60 s on the stepped clock, not drawn. It takes that long in real time too if `paced` is set or
 /// work is in flight.
@@ -19,8 +19,6 @@ void Step(bool paced = false);
 void Draw();
 
 void SetTargetFrameRate(int framesPerSecond);
-/// A minimised window is the phone's background: no frame runs there.
-bool IsPaused();
 /// Ends the loop after this frame.
 void Quit();
 bool IsQuitting();

@@ -36,12 +36,4 @@ std::string Hex(std::string_view bytes)
     return text;
 }
 
-std::string Base64(std::string_view bytes)
-{
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
-    return text;
-}
-
 } // namespace zarnok::digest

@@ -12,6 +12,5 @@ std::string Sha1(std::string_view bytes);
 
 /// Two upper-case digits for each byte.
 std::string Hex(std::string_view bytes);
-std::string Base64(std::string_view bytes);
 
 } // namespace zarnok::digest

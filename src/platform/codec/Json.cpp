@@ -80,15 +80,6 @@ std::optional<std::int64_t> AsInt64(const Json& value)
     return value.get<std::int64_t>();
 }
 
-std::optional<double> AsDouble(const Json& value)
-{
-    if (value.is_string())
-        return strings::ParseDouble(value.get_ref<const std::string&>());
-    if (value.is_number())
-        return value.get<double>();
-    return std::nullopt;
-}
-
 std::optional<bool> AsBool(const Json& value)
 {
     if (value.is_boolean())
@@ -123,11 +114,6 @@ int GetInt(const Json& object, std::string_view key, int fallback)
 std::int64_t GetInt64(const Json& object, std::string_view key, std::int64_t fallback)
 {
     return AsInt64(Member(object, key)).value_or(fallback);
-}
-
-double GetDouble(const Json& object, std::string_view key, double fallback)
-{
-    return AsDouble(Member(object, key)).value_or(fallback);
 }
 
 bool GetBool(const Json& object, std::string_view key, bool fallback)

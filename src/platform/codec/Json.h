@@ -34,7 +34,6 @@ const Json& Array(const Json& object, std::string_view key);
 std::optional<std::string> AsString(const Json& value);
 std::optional<int> AsInt(const Json& value);
 std::optional<std::int64_t> AsInt64(const Json& value);
-std::optional<double> AsDouble(const Json& value);
 std::optional<bool> AsBool(const Json& value);
 
 std::optional<std::string> FindString(const Json& object, std::string_view key);
@@ -43,7 +42,6 @@ std::optional<int> FindInt(const Json& object, std::string_view key);
 std::string GetString(const Json& object, std::string_view key, std::string_view fallback = {});
 int GetInt(const Json& object, std::string_view key, int fallback = 0);
 std::int64_t GetInt64(const Json& object, std::string_view key, std::int64_t fallback = 0);
-double GetDouble(const Json& object, std::string_view key, double fallback = 0);
 bool GetBool(const Json& object, std::string_view key, bool fallback = false);
 
 } // namespace zarnok::json

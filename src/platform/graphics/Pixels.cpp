@@ -22,7 +22,7 @@ Stream Open(std::string_view bytes)
 
 Result<Pixels> sdl::TakePixels(SDL_Surface* surface)
 {
-    const Surface original(surface, SDL_FreeSurface);
+    const Surface source(surface, SDL_FreeSurface);
     const Surface converted(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                             SDL_FreeSurface);
     if (!converted)

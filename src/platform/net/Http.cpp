@@ -6,14 +6,6 @@
 namespace zarnok::http {
 namespace {
 
-Request Post(std::string url, std::string contentType, std::string body)
-{
-    return {.method = Method::Post,
-            .url = std::move(url),
-            .headers = {{"Content-Type", std::move(contentType)}},
-            .body = std::move(body)};
-}
-
 std::function<void(Response)> OnMainThread(std::function<void(Response)> done)
 {
     return [done = std::move(done)](Response response) mutable {
@@ -44,12 +36,10 @@ Request GetFile(const std::filesystem::path& path)
 
 Request PostForm(std::string url, const Fields& fields)
 {
-    return Post(std::move(url), "application/x-www-form-urlencoded", Encode(fields));
-}
-
-Request PostJson(std::string url, std::string json)
-{
-    return Post(std::move(url), "application/json", std::move(json));
+    return {.method = Method::Post,
+            .url = std::move(url),
+            .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+            .body = Encode(fields)};
 }
 
 Request PostMultipart(std::string url, std::vector<Part> parts)

@@ -15,7 +15,7 @@
 /// without progress. Certificates are always verified. Headers and bodies never follow a redirect to another origin.
 namespace zarnok::http {
 
-enum class Method { Get, Post, Put, Delete };
+enum class Method { Get, Post };
 
 /// Names and values, sent in this order.
 using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -42,7 +42,6 @@ struct Request {
 Request Get(std::string url);
 Request GetFile(const std::filesystem::path& path);
 Request PostForm(std::string url, const Fields& fields);
-Request PostJson(std::string url, std::string json);
 Request PostMultipart(std::string url, std::vector<Part> parts);
 
 /// "name=value&name=value", escaped: a query or a form body.

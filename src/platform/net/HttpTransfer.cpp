@@ -171,8 +171,6 @@ private:
         const Request& request = _job.request;
         if (request.method == Method::Get)
             return;
-        if (request.method != Method::Post)
-            Set(CURLOPT_CUSTOMREQUEST, request.method == Method::Put ? "PUT" : "DELETE");
         if (request.parts.empty()) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             Set(CURLOPT_POSTFIELDS, request.body.data());

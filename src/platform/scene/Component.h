@@ -46,7 +46,6 @@ protected:
     /// The app went to the background (true) or came back. No frame runs in between.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
-    virtual void OnApplicationQuit() {}
 
 private:
     friend class Object;

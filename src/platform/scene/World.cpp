@@ -90,7 +90,6 @@ void World::NotifyFocus(bool focused)
 
 void World::Shutdown()
 {
-    ForEachAwake([](Component& component) { component.OnApplicationQuit(); });
     // The scene goes first, and then the newest of the kept objects, so that each finds those it relies on.
     for (Object* root : SceneRoots())
         root->Destroy();

@@ -63,7 +63,7 @@ public:
     static void Update();
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
-    /// Tells every component that the app quits, then destroys everything.
+    /// Destroys everything.
     static void Shutdown();
 
 private:

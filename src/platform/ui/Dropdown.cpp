@@ -21,11 +21,6 @@ void Dropdown::SetValue(int value)
 void Dropdown::SetValueWithoutNotify(int value)
 {
     _value = std::clamp(value, 0, std::max(0, static_cast<int>(_options.size()) - 1));
-    RefreshShownValue();
-}
-
-void Dropdown::RefreshShownValue()
-{
     if (captionText)
         captionText->SetText(_options.empty() ? "" : captionPrefix + _options[_value]);
 }

@@ -19,7 +19,6 @@ public:
     int Value() const { return _value; }
     void SetValue(int value);
     void SetValueWithoutNotify(int value);
-    void RefreshShownValue();
 
     bool IsOpen() const { return _popup && _popup->IsActive(); }
     void Hide();

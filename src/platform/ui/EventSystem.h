@@ -27,7 +27,7 @@ public:
 
     /// For the frame loop.
     static void Handle(const SDL_Event& event);
-    /// Ends all presses without a click, as when the app loses the focus.
+    /// Ends all presses without a click, as when the app goes to the background.
     static void CancelPointers();
 
 private:

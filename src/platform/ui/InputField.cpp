@@ -27,7 +27,6 @@ void InputField::EndEdit()
         return;
     _caretShown = false;
     Show();
-    onEndEdit(std::string(_text));
 }
 
 void InputField::Type(std::string_view text)

@@ -11,7 +11,6 @@ public:
     enum class ContentType { Standard, IntegerNumber, Alphanumeric, EmailAddress };
 
     Event<const std::string&> onValueChanged;
-    Event<const std::string&> onEndEdit;
     ContentType contentType = ContentType::Standard;
     std::size_t characterLimit = 2000;
     Ref<Text> label;

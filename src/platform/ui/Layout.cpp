@@ -196,8 +196,7 @@ void ContentSizeFitter::Fit(float canvasScale)
     const Vec2 limit = margin && self.Parent() ? self.Parent()->Size() - *margin : Vec2{kNoLimit, kNoLimit};
     if (fitWidth)
         self.transform.sizeDelta.x = std::min(WidthOf(self, canvasScale).preferred, limit.x);
-    if (fitHeight)
-        self.transform.sizeDelta.y = std::min(HeightOf(self, self.Size().x, canvasScale).preferred, limit.y);
+    self.transform.sizeDelta.y = std::min(HeightOf(self, self.Size().x, canvasScale).preferred, limit.y);
 }
 
 } // namespace zarnok::ui

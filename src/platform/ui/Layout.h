@@ -73,11 +73,10 @@ private:
     Vec2 ContentSize() const;
 };
 
-/// Sizes an object outside a layout group to its content.
+/// Makes an object outside a layout group as tall as its content, and if asked as wide.
 class ContentSizeFitter final : public Element {
 public:
     bool fitWidth = false;
-    bool fitHeight = true;
     /// When set, the object stays this much smaller than its parent and its content gives way.
     std::optional<Vec2> margin;
 

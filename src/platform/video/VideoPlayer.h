@@ -32,7 +32,6 @@ public:
     /// The last picture stays.
     void Stop();
 
-    bool IsMuted() const { return _muted; }
     void SetMuted(bool muted);
 
 private:

@@ -32,20 +32,19 @@ protected:
 TEST_F(HttpTest, SendsMethodsHeadersAndBodiesUnharmed)
 {
     const std::string awkward = "a b&c=d+%/ü";
-    auto put = http::PostForm(server.Url("/put"), {{"z", awkward}, {"a", ""}});
-    put.method = http::Method::Put;
-    put.headers.emplace_back("X-Note", "kept");
-    Exchange(put);
-    Exchange({.method = http::Method::Delete, .url = server.Url("/delete")});
+    auto form = http::PostForm(server.Url("/form"), {{"z", awkward}, {"a", ""}});
+    form.headers.emplace_back("X-Note", "kept");
+    Exchange(form);
+    Exchange(http::Get(server.Url("/get")));
     Exchange(http::PostMultipart(server.Url("/multipart"), {{"key", "k"}, {"file", std::string("a\0b", 3), "save"}}));
 
     const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(seen[0].line, "PUT /put");
+    EXPECT_EQ(seen[0].line, "POST /form");
     EXPECT_EQ(seen[0].params.at("z"), awkward);
     EXPECT_THAT(seen[0].body, testing::EndsWith("&a="));
     EXPECT_EQ(seen[0].headers.at("x-note"), "kept");
-    EXPECT_EQ(seen[1].line, "DELETE /delete");
+    EXPECT_EQ(seen[1].line, "GET /get");
     EXPECT_EQ(seen[2].params.at("file"), std::string("a\0b", 3));
 }
 
