@@ -35,7 +35,8 @@ public:
     /// False until the remote configuration has arrived.
     static bool GetAdBlockedStatusByRegion();
     static bool IsInAdBlockedRegion() { return GetAdBlockedStatusByRegion(); }
-    static std::string GameTitle() { return CorvaneSDK::instance()->GetGameTitle(); }
+    static std::string GetGameTitle() { return CorvaneSDK::instance()->GetGameTitle(); }
+    static std::string GameTitle() { return GetGameTitle(); }
 
     static GameSave& GameSaveManager() { return GameSave::Instance(); }
     static auto GameDataID() { return CorvaneSDK::GameDataID(); }

@@ -41,6 +41,8 @@ bool CorvaneSDK::isAccessTokenValid() const
 
 void CorvaneSDK::isAccessTokenValid(OnSucceed<bool> cbresult)
 {
+    if (!cbresult)
+        return;
     if (_accessToken.empty())
         cbresult(false);
     else if (NetworkManager::IsConnect())

@@ -65,6 +65,15 @@ void ServicesManager::PlatformSignin(OnResult updateButtonStatus)
     }
 }
 
+// A token from an earlier run would make `PlatformSignin` sign the player out, who has just asked to sign in.
+void ServicesManager::SigninToContinue(const std::string& /*data*/)
+{
+    if (IsUserSignIn())
+        SignInOmbrelServer();
+    else
+        PlatformSignin();
+}
+
 void ServicesManager::PlatformSigninCallback(bool success)
 {
     if (success || IsUserSignIn()) {

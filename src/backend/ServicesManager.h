@@ -81,7 +81,7 @@ private:
     void PlatformSigninCallback(bool success);
     static void SignInCheckConnection(bool isConnected);
     void OnAuthCodeReturned(const std::string& authCode) { PlayServerAuthenicateCallBack(0, authCode); }
-    void SigninToContinue(const std::string& /*data*/) { PlatformSignin(); }
+    void SigninToContinue(const std::string& data);
     static void UpdateMyScore(const sdk::ScorePage& page);
 
     OnResult _updateButtonStatusAction;

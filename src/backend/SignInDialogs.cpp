@@ -2,16 +2,20 @@
 
 #include "frame/GameManager.h"
 #include "frame/localization/MyLocalizationManager.h"
+#include "frame/scenes/SceneController.h"
 
 namespace zarnok::signin {
 
 void ShowProgress(std::string_view titleKey)
 {
     const auto title = LoadKey(titleKey);
-    if (DialogLoading* dialog = GameManager::mLoadingDialog) {
+    const BaseGameScene* scene = SceneController::CurrentGameScene();
+    // One that is covered, or closed and fading out, would show the player nothing.
+    if (DialogLoading* dialog = GameManager::mLoadingDialog; dialog && scene && scene->GetCurrentDialog() == dialog) {
         dialog->txtTitle->SetText(title);
         dialog->SetActiveButton(false);
     } else {
+        GameManager::FinishLoadingDialog();
         GameManager::mLoadingDialog = GameManager::CreateLoadingDialog("", title);
     }
 }

@@ -30,8 +30,7 @@ std::vector<int> VersionNumbers(std::string_view version)
 Routine AndroidRequestAdsIDIE(GameManager::Action onDone)
 {
     Completion<std::string> identifier;
-    sdk::Get<sdk::AdvertisingIdentifier>().Request(
-        [identifier](std::string answer) { mainthread::Post([identifier, answer] { identifier(answer); }); });
+    sdk::Get<sdk::AdvertisingIdentifier>().Request(sdk::OnMainThread(identifier));
     const std::string answer = co_await identifier;
     if (onDone)
         onDone(answer);

@@ -1,6 +1,7 @@
 #include "backend/AccountManager.h"
 #include "backend/ServicesManager.h"
 #include "backend/SignInButton.h"
+#include "frame/GameManager.h"
 #include "platform/device/Settings.h"
 #include "tests/backend/BackendTest.h"
 #include "tests/support/TestApp.h"
@@ -84,6 +85,31 @@ TEST_F(SignInTest, AnExpiredTokenIsRenewedWithoutThePlatformsSignIn)
 
     EXPECT_TRUE(Drive(kSignIn));
     EXPECT_EQ(server.Requests("game-services/sign-in").size(), 1);
+}
+
+TEST_F(SignInTest, BeingAskedToSignInNeverSignsThePlayerOut)
+{
+    // As after a start whose automatic sign-in reached the platform but not the backend.
+    ASSERT_TRUE(Drive(kSignIn));
+    SettleRequests();
+    CorvaneSDK::instance()->object().Destroy();
+    RunFrames(1);
+    World::CreateRoot("CorvaneSDK").Add<CorvaneSDK>();
+    ASSERT_TRUE(ServicesManager::isAccessTokenValid() && !AccountManager::IsAuthenticated());
+
+    ServicesManager::instance()->ShowRequiredSignIn();
+    EXPECT_TRUE(Drive("tap BtnYes\n expect text _DIALOG_CONTENT_SIGNED_IN_SUCCESS"));
+    EXPECT_TRUE(AccountManager::IsAuthenticated());
+}
+
+TEST_F(SignInTest, ProgressShowsAlsoWhenTheSharedLoadingDialogHasJustBeenClosed)
+{
+    settings::Merge({{"httpTimeoutSeconds", 600}});
+    server.AddFault({"game-services/sign-in", "stall"});
+    GameManager::mLoadingDialog = GameManager::CreateLoadingDialog("", "earlier work");
+    GameManager::CloseAllLoadingDialogs();
+    ServicesManager::instance()->PlatformSignin();
+    EXPECT_TRUE(Drive("expect dialog DialogLoading\n expect text _DIALOG_SIGNING_IN"));
 }
 
 TEST_F(SignInTest, WithoutAConnectionThePlayerIsToldAndMayRetry)

@@ -57,14 +57,13 @@ std::optional<GameConfigs::LocalNotificationData> ParseReminder(std::string_view
 
 std::string GameConfigs::LocalNotificationData::Log() const
 {
-    const auto local = [](std::chrono::system_clock::time_point time) {
+    const auto local = [](WallClock::Time time) {
         const DateTime date = MyTime::ToLocalTime(std::chrono::floor<std::chrono::milliseconds>(time));
         return TimeUtils::ParseFormat(date, "dd/MM/yyyy HH:mm:ss");
     };
     return fmt::format("\n - TITLE  : {}\n - CONTENT: {}\n - DELAY  : {}\n - HOUR   : {}\n - MINUTE : {}"
                        "\n - SECOND : {}\n - CURRENT: {}\n - NEXT   : {}",
-                       title, content, delay, hour, minute, second, local(std::chrono::system_clock::now()),
-                       local(scheduledTime));
+                       title, content, delay, hour, minute, second, local(WallClock::Now()), local(scheduledTime));
 }
 
 void GameConfigs::LoadConfig(std::string_view document)

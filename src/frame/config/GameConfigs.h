@@ -2,9 +2,9 @@
 
 #include "frame/config/ConfigString.h"
 #include "platform/Result.h"
+#include "platform/device/WallClock.h"
 #include "platform/storage/Prefs.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -29,7 +29,7 @@ public:
         int hour = 0;
         int minute = 0;
         int second = 0;
-        std::chrono::system_clock::time_point scheduledTime = std::chrono::system_clock::now();
+        WallClock::Time scheduledTime = WallClock::Now();
 
         std::string Log() const;
     };
@@ -110,6 +110,8 @@ public:
 
     /// The main menu's logo animation has ended.
     static inline bool isLoadedLogo = false;
+    /// The display's density, once the splash has asked for it.
+    static inline float nativeRender = 1;
 
     static std::filesystem::path SETTING_PATH();
     static std::filesystem::path DOWNLOAD_PATH();

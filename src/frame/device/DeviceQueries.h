@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/config/GameConfigs.h"
+#include "frame/diagnostics/CorvaneDebug.h"
 #include "platform/device/Device.h"
 
 #include <string>
@@ -13,6 +15,7 @@ struct CountryDetectorAndroid {
     static std::string GetRegion() { return device::Country(); }
     static std::string GetLanguage() { return device::SystemLanguage(); }
     static std::string GetRespond() { return GetLanguage() + '_' + GetRegion(); }
+    static void LogAll() { CorvaneDebug::Log(GetRespond(), GetRegion(), GetCountryCode(), GetLanguage()); }
 };
 
 struct CountryDetectoriOS {
@@ -27,6 +30,7 @@ struct GetInfoNativeDevice {
         const float dotsPerInch = device::DotsPerInch();
         return dotsPerInch > 0 ? dotsPerInch / 160 : 1;
     }
+    static void getNativeRender() { GameConfigs::nativeRender = getNativeDensity(); }
 };
 
 struct WiFiAPManager {

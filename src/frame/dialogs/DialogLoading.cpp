@@ -36,7 +36,7 @@ void DialogLoading::OnButtonClicked()
     if (loadingCancelAction)
         loadingCancelAction("cancel - " + customData);
     GameManager::PlaySfx(SFX_ID::CLOSE);
-    OnCloseClicked("true");
+    FinishedLoading("true");
 }
 
 } // namespace zarnok

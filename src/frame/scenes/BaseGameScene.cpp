@@ -24,6 +24,12 @@ Routine DelayIE(std::function<void()> action, float seconds)
         action();
 }
 
+void OpenUpdatePage()
+{
+    if (const std::string url = prefs::GetString(GameConfigs::KEY_URL_NEW_VERSION); !url.empty())
+        device::OpenUrl(url);
+}
+
 } // namespace
 
 void BaseGameScene::BuildScene()
@@ -175,22 +181,14 @@ Routine BaseGameScene::ShowDialogUpdateNewVersion()
     isCallingShowDialogUpdate = true;
     const std::string title = LoadKey("_FORCED_UPDATE_HEADER");
     const std::string content = strings::Format(LoadKey("_FORCED_UPDATE_BODY"), "\n" + device::App().productName);
-    co_await Until([&] {
-        dialogForceUpdateNewVersion = GameManager::CreateConfirmationDialog("", title, content);
-        return dialogForceUpdateNewVersion.get() != nullptr;
-    });
+    while (!(dialogForceUpdateNewVersion = GameManager::CreateConfirmationDialog("", title, content)))
+        co_await NextFrame();
 
     DialogConfirmation& dialog = *dialogForceUpdateNewVersion;
     dialog.txtPositiveButton->SetText(LoadKey("_FORCED_UPDATE_BUTTON"));
-    dialog.confirmAction = Guard([this](const std::string&) { OpenUpdatePage(); });
-    dialog.closeAction = Guard([this](const std::string&) { isCallingShowDialogUpdate = false; });
-}
-
-void BaseGameScene::OpenUpdatePage()
-{
-    isCallingShowDialogUpdate = false;
-    if (const std::string url = prefs::GetString(GameConfigs::KEY_URL_NEW_VERSION); !url.empty())
-        device::OpenUrl(url);
+    dialog.confirmAction = [](const std::string&) { OpenUpdatePage(); };
+    // However it closes, it must come back: any later confirmation takes its place without running an action.
+    dialog.onCloseEvent.Add(this, [this](const std::string&) { isCallingShowDialogUpdate = false; });
 }
 
 void BaseGameScene::PlayMusic(const AudioClip& clip)

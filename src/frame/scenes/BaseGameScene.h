@@ -83,7 +83,6 @@ private:
     void BuildScene();
     void Dismiss(BaseGameDialog& dialog, const std::string& data);
     void BringTopToFront();
-    void OpenUpdatePage();
 
     bool _isLoaded = false;
     std::vector<Ref<BaseGameDialog>> _dStack;

@@ -1,6 +1,7 @@
 #include "frame/startup/SplashScene.h"
 
 #include "backend/AccountManager.h"
+#include "frame/device/DeviceQueries.h"
 #include "frame/device/NetworkManager.h"
 #include "frame/scenes/SceneController.h"
 #include "services/consent/AttManager.h"
@@ -22,6 +23,11 @@ bool IsConsentSettled()
 }
 
 } // namespace
+
+void SplashScene::Awake()
+{
+    GetInfoNativeDevice::getNativeRender();
+}
 
 void SplashScene::Start()
 {

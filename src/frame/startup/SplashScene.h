@@ -11,6 +11,7 @@ public:
     void Build(ui::Builder ui) override;
 
 private:
+    void Awake() override;
     void Start() override;
 
     Routine WaitForCrossPromoIE();

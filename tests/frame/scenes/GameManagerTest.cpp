@@ -1,5 +1,6 @@
 #include "frame/GameManager.h"
 
+#include "frame/config/GameConfigs.h"
 #include "frame/scenes/SceneController.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
@@ -110,6 +111,24 @@ TEST(GameManager, ClosesLoadingDialogsThatLieOnTopOfOneAnother)
     GameManager::CreateLoadingDialog("", "two");
     GameManager::CloseAllLoadingDialogs();
     EXPECT_EQ(SceneController::CurrentGameScene()->GetCurrentDialog(), nullptr);
+}
+
+TEST(GameManager, ALoadingDialogClosesAlsoWhenItsCancelActionOpensAnother)
+{
+    StartApp();
+    GameManager::CreateLoadingDialog("", "busy", [](const std::string&) {
+        GameManager::CreateConfirmationDialog("", "Cancelled", "Nothing was changed");
+    })->SetActiveButton(true);
+    EXPECT_TRUE(Drive("tap BtnCancel\n tap BtnOK\n expect no dialog"));
+}
+
+TEST(GameManager, AForcedUpdateComesBackAfterAnotherConfirmationTookItsPlace)
+{
+    prefs::SetInt(GameConfigs::KEY_IS_NEW_VERSION_AVAILABLE, 1);
+    StartApp("MainMenu");
+    ASSERT_TRUE(Drive("expect text _FORCED_UPDATE_HEADER"));
+    GameManager::CreateConfirmationDialog("", "Signed in", "Welcome back");
+    EXPECT_TRUE(Drive("wait 1\n expect text _FORCED_UPDATE_HEADER"));
 }
 
 TEST(GameManager, NoSoundPlaysWhileSoundIsOff)
