@@ -75,7 +75,7 @@ void GameServicesStandIn::GetAnotherServerAuthCode(bool reauthenticateIfNeeded, 
         return done({});
     if (!_user && reauthenticateIfNeeded)
         return Authenticate(false, [this, done](bool) { GetAnotherServerAuthCode(false, done); });
-    // Like the real thing, this answers on a thread that is not the main one.
+    // The interface allows any thread here, so this answers off the main one to hold callers to that.
     http::SendInBackground(Post("auth-code", {}), [done = std::move(done)](const http::Response& response) {
         done(json::GetString(BodyOf(response), "code"));
     });

@@ -68,6 +68,9 @@ struct TcpClient::Impl {
     void Open(const LinkPtr& link, const tcp::resolver::results_type& addresses)
     {
         asio::async_connect(link->socket, addresses, Then(link, [this](const LinkPtr& opened, const tcp::endpoint&) {
+                                // A key press must not wait for the one before it to be acknowledged.
+                                std::error_code ignored;
+                                opened->socket.set_option(tcp::no_delay(true), ignored);
                                 connected = true;
                                 handlers.connected();
                                 Read(opened);
