@@ -13,6 +13,7 @@ namespace {
 // The library recurses once for each level of nesting and runs on the main thread.
 constexpr std::size_t kMostBytes = std::size_t{256} * 1024;
 constexpr std::ptrdiff_t kMostTags = 2000;
+constexpr double kMostLayoutSteps = 1e6;
 
 // The library ships no default style sheet.
 constexpr auto kDefaultStyles = R"(
@@ -44,6 +45,21 @@ Color ToColor(litehtml::web_color color)
     return {channel(color.red), channel(color.green), channel(color.blue), channel(color.alpha)};
 }
 
+/// About how many times something is placed. A box that shrinks to fit lays its content out up to three times, so the
+/// work grows exponentially with their nesting, and a page of a few hundred bytes could hold the app for hours.
+double LayoutSteps(const litehtml::element& element)
+{
+    double content = 0;
+    for (std::size_t child = 0; child < element.get_children_count(); ++child)
+        content += LayoutSteps(*element.get_child(static_cast<int>(child)));
+
+    const litehtml::style_display display = element.get_display();
+    const bool shrinks = display == litehtml::display_table || display == litehtml::display_inline_table ||
+                         display == litehtml::display_inline_block || element.get_float() != litehtml::float_none ||
+                         element.get_element_position() > litehtml::element_position_relative;
+    return 1 + (shrinks ? 3 : 1) * content;
+}
+
 /// The library draws the whole page once, into a list of marks; a frame replays those that are in view.
 class LiteDocument final : public HtmlDocument, private litehtml::document_container {
 public:
@@ -51,6 +67,12 @@ public:
     {
         _context.load_master_stylesheet(kDefaultStyles);
         _document = litehtml::document::createFromUTF8(html.c_str(), this, &_context);
+    }
+
+    bool IsTooComplex() const { return _document->root() && LayoutSteps(*_document->root()) > kMostLayoutSteps; }
+
+    void Render()
+    {
         _document->render(_width);
         const litehtml::position all(0, 0, _width, _document->height());
         _document->draw(0, 0, 0, &all);
@@ -237,7 +259,11 @@ Result<std::unique_ptr<HtmlDocument>> HtmlDocument::LayOut(const std::string& ht
 {
     if (html.size() > kMostBytes || std::ranges::count(html, '<') > kMostTags)
         return Error{"the page is too large"};
-    return std::unique_ptr<HtmlDocument>(std::make_unique<LiteDocument>(html, width, scale));
+    auto document = std::make_unique<LiteDocument>(html, width, scale);
+    if (document->IsTooComplex())
+        return Error{"the page is too deeply nested"};
+    document->Render();
+    return std::unique_ptr<HtmlDocument>(std::move(document));
 }
 
 std::string HtmlDocument::Resolve(const std::string& base, const std::string& reference)

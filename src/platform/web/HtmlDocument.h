@@ -15,7 +15,7 @@ class Painter;
 /// Lengths are CSS pixels, counted down from the page's top-left corner.
 class HtmlDocument {
 public:
-    /// `scale` is screen pixels for each CSS pixel. Fails for a page that is too large.
+    /// `scale` is screen pixels for each CSS pixel. Fails for a page that would take too long to lay out.
     static Result<std::unique_ptr<HtmlDocument>> LayOut(const std::string& html, float width, float scale);
     /// `reference` as an address of its own, read as a link on the page at `base`.
     static std::string Resolve(const std::string& base, const std::string& reference);

@@ -133,6 +133,21 @@ TEST_F(WebviewManagerTest, ABadPageShowsANoticeOrWhatItCanAndTheBarStillCloses)
     EXPECT_FALSE(web().isShow());
 }
 
+TEST_F(WebviewManagerTest, BoxesNestedSoDeeplyThatTheirLayoutWouldNeverEndAreRefused)
+{
+    const auto nested = [](std::string_view box, int depth) {
+        std::string html;
+        while (depth-- > 0)
+            html += box;
+        return html + "deep";
+    };
+    for (const auto* box : {"<table><tr><td>", "<div style='display: table-cell'>", "<div style='float: left'>",
+                            "<div style='display: inline-block'>", "<div style='position: absolute'>"}) {
+        EXPECT_EQ(ShowHtml(nested(box, 5)), "deep ") << box;
+        EXPECT_EQ(ShowHtml(nested(box, 60)), "This page could not be loaded. ") << box;
+    }
+}
+
 TEST_F(WebviewManagerTest, ALocalPageCannotLeaveItsFolder)
 {
     const files::Path outside = files::DataFolder() / "secret.html";
