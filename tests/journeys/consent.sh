@@ -2,10 +2,6 @@
 server_start server
 export ZARNOK_COUNTRY=FR
 
-told() { grep -qF -- "$2" "$ZARNOK_DATA_DIR/sdk/$1.jsonl" 2>/dev/null; }
-expect_told() { told "$@" || fail "${ZARNOK_DATA_DIR##*/}: $1 was not told $2"; }
-expect_not_told() { ! told "$@" || fail "${ZARNOK_DATA_DIR##*/}: $1 was told $2"; }
-
 # play NAME AGE STEPS LAST_BUTTON: no service may hear anything until the last button of the flow is pressed.
 play() {
     export ZARNOK_DATA_DIR=$work/$1

@@ -329,10 +329,14 @@ void AnalyticsManager::AdRequest(EAdType type)
 
 void AnalyticsManager::AdImpression(EAdType type)
 {
-    const std::string location = NameOf(AdLocation::adImpression);
     AddIntoFirebase({"ad_impression", {SessionId(), Timestamp(), {"type", NameOf(type)}}});
-    sendAppsFlyerAdViewEvent("successful_view", "launch_game", "", NameOf(type), location);
-    sendAppsFlyerContentViewEndEvent(NameOf(type), location);
+    AdViewed(type, AdLocation::adImpression);
+}
+
+void AnalyticsManager::AdViewed(EAdType type, AdLocation location)
+{
+    sendAppsFlyerAdViewEvent("successful_view", "launch_game", "", NameOf(type), NameOf(location));
+    sendAppsFlyerContentViewEndEvent(NameOf(type), NameOf(location));
 }
 
 void AnalyticsManager::sendAppsFlyerAdViewEvent(const std::string& viewComplete, const std::string& contentType,

@@ -44,6 +44,8 @@ public:
     void AdComplete();
     void AdRequest(EAdType type);
     void AdImpression(EAdType type);
+    /// The pair of attribution events for an ad that has been seen.
+    void AdViewed(EAdType type, AdLocation location);
 
     void sendAppsFlyerAdViewEvent(const std::string& viewComplete, const std::string& contentType,
                                   const std::string& adId, const std::string& adType, const std::string& adLocation);
@@ -55,6 +57,8 @@ public:
 protected:
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    /// The app can quit without a pause first, which would lose the queue and leave the session without an end.
+    void OnDestroy() override { OnApplicationPause(true); }
 
 private:
     /// Milliseconds since 1970 UTC.

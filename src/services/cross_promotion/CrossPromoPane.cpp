@@ -13,9 +13,7 @@ namespace {
 
 void OnCompletedCreatedGif()
 {
-    AnalyticsManager& analytics = *AnalyticsManager::instance();
-    analytics.sendAppsFlyerAdViewEvent("successful_view", "launch_game", "", "banner", "mainMenu");
-    analytics.sendAppsFlyerContentViewEndEvent("banner", "mainMenu");
+    AnalyticsManager::instance()->AdViewed(AnalyticsManager::EAdType::banner, AnalyticsManager::AdLocation::mainMenu);
 }
 
 } // namespace

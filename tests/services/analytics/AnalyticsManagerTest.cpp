@@ -60,6 +60,17 @@ TEST_F(AnalyticsManagerTest, EventsLeaveInFivesOrTenSecondsAfterTheLastOrOnPause
     EXPECT_THAT(Logged(), SizeIs(7));
 }
 
+TEST_F(AnalyticsManagerTest, QuittingSendsTheQueueAndMarksWhereTheSessionEnds)
+{
+    StartAnalytics();
+    Pass(5min);
+    analytics.LeaderboardOpen();
+    World::Shutdown();
+
+    EXPECT_THAT(Logged(), ElementsAre("leaderboard"));
+    EXPECT_GE(prefs::GetString("SessionPause"), TimeOfDay(10h + 5min));
+}
+
 TEST_F(AnalyticsManagerTest, AnEventCarriesItsParametersAsOrderedJsonAndABareOneNothing)
 {
     StartAnalytics();
