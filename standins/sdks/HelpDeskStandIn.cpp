@@ -1,8 +1,8 @@
 #include "standins/sdks/HelpDeskStandIn.h"
 
+#include "frame/config/Hosts.h"
 #include "frame/localization/MyCSV.h"
 #include "platform/device/Device.h"
-#include "platform/device/Settings.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SecretStore.h"
 #include "standins/sdks/HelpDeskView.h"
@@ -15,7 +15,7 @@ constexpr std::string_view kIdentity = "help_desk_identity";
 
 std::string Url(std::string_view path)
 {
-    return fmt::format("https://{}/help-desk/{}", settings::GetString("helpHost", "127.0.0.1:8443"), path);
+    return fmt::format("https://{}/help-desk/{}", Host("helpHost"), path);
 }
 
 } // namespace

@@ -158,9 +158,11 @@ void CrossPromoManager::UseRouter(const std::string& text)
         return;
     }
     if (router->version != prefs::GetString(kCacheVersion) || NeedRedownload()) {
-        if (const Status reset = promo_cache::Reset(text); !reset)
+        const Status reset = promo_cache::Reset(text);
+        if (!reset)
             Warn("{}", reset.error().message);
-        prefs::SetString(kCacheVersion, router->version.value_or(""));
+        // What a failed reset leaves behind must not pass for this version at the next start.
+        prefs::SetString(kCacheVersion, reset ? router->version.value_or("") : "");
         prefs::Save();
     }
     StartTitles(std::move(router->titles), true);

@@ -101,11 +101,16 @@ Routine ZendeskManager::ShowView()
     while (!_session->IsInitialised())
         co_await Seconds(0.1f);
 
+    SetInvisibleCustomFields(advertisingId);
+    _session->Show(_dialog->ShowHost(), kPages.at(static_cast<std::size_t>(_window)));
+    _isOpened = _window != HelpCenterWindow::none;
+}
+
+void ZendeskManager::SetInvisibleCustomFields(const std::string& advertisingId)
+{
     _session->SetRequestDefaults({.userName = prefs::GetString(ZendeskConstant::zendesk_username),
                                   .subject = device::App().productName + " support",
                                   .hiddenFields = ZendeskConstant::InvisibleCustomFields(advertisingId)});
-    _session->Show(_dialog->ShowHost(), kPages.at(static_cast<std::size_t>(_window)));
-    _isOpened = _window != HelpCenterWindow::none;
 }
 
 void ZendeskManager::GoBack()

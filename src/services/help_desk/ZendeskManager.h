@@ -52,6 +52,7 @@ private:
     void Update() override;
     void onInitZendesk();
     Routine ShowView();
+    void SetInvisibleCustomFields(const std::string& advertisingId);
     void onHandleRequestCS();
     void OnUpdates(int unread);
 

@@ -19,7 +19,8 @@ void DialogSubscribeForm::OnButtonShowPrivacyPolicyClicked(const std::string& /*
 
 void DialogSubscribeForm::OnCloseAllDialog()
 {
-    SceneController::CurrentGameScene()->CloseAllDialog(*this, "");
+    if (BaseGameScene* scene = SceneController::CurrentGameScene())
+        scene->CloseAllDialog(*this, "");
     if (closeAction)
         closeAction("");
 }

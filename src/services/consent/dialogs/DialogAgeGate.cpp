@@ -7,7 +7,6 @@
 #include "frame/scenes/SceneController.h"
 #include "frame/widgets/MyAssetManager.h"
 #include "platform/codec/Strings.h"
-#include "platform/input/InputActions.h"
 #include "platform/scene/World.h"
 #include "platform/ui/EventSystem.h"
 #include "services/consent/AgeGatePolicy.h"
@@ -17,21 +16,6 @@ namespace {
 
 constexpr std::size_t kMostDigits = 2;
 constexpr std::string_view kDeleteKey = "backspace";
-
-/// An action for each of the keys that type an age, named after the key.
-InputActionAsset& KeyboardActions()
-{
-    static InputActionAsset keys = [] {
-        const auto action = [](std::string_view key) -> Json {
-            return {{"name", key}, {"bindings", Json::array({fmt::format("<Keyboard>/{}", key)})}};
-        };
-        auto actions = Json::array({action(kDeleteKey)});
-        for (int digit = 0; digit <= 9; ++digit)
-            actions.push_back(action(std::to_string(digit)));
-        return InputActionAsset(json::Write({{"actions", actions}}));
-    }();
-    return keys;
-}
 
 void SetUsable(ui::Button& button, bool usable)
 {
@@ -46,15 +30,26 @@ bool IsInConsentFlow()
 
 } // namespace
 
+std::string DialogAgeGate::KeyboardActions()
+{
+    const auto action = [](std::string_view key) -> Json {
+        return {{"name", key}, {"bindings", Json::array({fmt::format("<Keyboard>/{}", key)})}};
+    };
+    auto actions = Json::array({action(kDeleteKey)});
+    for (int digit = 0; digit <= 9; ++digit)
+        actions.push_back(action(std::to_string(digit)));
+    return json::Write({{"actions", actions}});
+}
+
 void DialogAgeGate::Awake()
 {
     if (!IsInConsentFlow() && AccountManager::UserAge() != -1)
         ageInput->SetText(std::to_string(AccountManager::UserAge()));
     RefreshButtonStatus();
     // Two of the digits are also the menus' submit key, which must then find nothing to press.
-    for (InputAction& key : KeyboardActions())
+    for (InputAction& key : _keys)
         key.performed.Add(this, [](const auto&) { ui::EventSystem::SetSelected(nullptr); });
-    KeyboardActions().Enable();
+    _keys.Enable();
 }
 
 void DialogAgeGate::Update()
@@ -66,7 +61,7 @@ void DialogAgeGate::Update()
 
 void DialogAgeGate::ReadKeyboard()
 {
-    for (const InputAction& key : KeyboardActions()) {
+    for (const InputAction& key : _keys) {
         if (!key.WasPerformedThisFrame())
             continue;
         if (key.Name() == kDeleteKey) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/InputActions.h"
 #include "services/consent/dialogs/ConsentDialog.h"
 
 namespace zarnok {
@@ -14,6 +15,9 @@ public:
     void SubmitAge();
 
 private:
+    /// An action for each of the keys that type an age, named after the key.
+    static std::string KeyboardActions();
+
     void Awake() override;
     void Update() override;
     void ReadKeyboard();
@@ -23,6 +27,7 @@ private:
     Ref<ui::Text> ageInput;
     Ref<ui::Button> okButton;
     Ref<ui::Button> deleteButton;
+    InputActionAsset _keys{KeyboardActions()};
 };
 
 } // namespace zarnok
