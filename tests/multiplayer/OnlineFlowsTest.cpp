@@ -56,6 +56,7 @@ protected:
 TEST_F(OnlineFlows, TheMenuTellsWhatWentWrongAndLetsThePlayerTryAgain)
 {
     ASSERT_TRUE(LogIn("tap BtnQuick", kRefused));
+    EXPECT_TRUE(relay.ExpectHangUp());
     ASSERT_TRUE(LogIn("expect text No\ntap BtnOK\ntap BtnQuick", ""));
     relay.HangUp();
     ASSERT_TRUE(Drive("expect text _MESSAGE_CONNECTION_LOST\ntap BtnOK"));
@@ -149,6 +150,14 @@ TEST_F(OnlineFlows, ALossDuringTheFadeReachesThePlayScene)
     ASSERT_TRUE(relay.Expect(Hex("20 0A 01 74")));
     relay.Send(Hex("03 20 08 00"));
     EXPECT_TRUE(Drive("expect text \"Exception in server-side\"\ntap BtnOK\nexpect scene MainMenu"));
+}
+
+TEST_F(OnlineFlows, ClosingTheRoomDialogDuringTheFadeKeepsTheConnection)
+{
+    ASSERT_TRUE(LogIn("tap BtnCreate", kLoggedIn + kReady));
+    ASSERT_TRUE(RunUntil([] { return GameManager::modePlay == GameManager::PlayingMode::Multiplayer_Online; }));
+    GameManager::CurrenetScene()->CloseCurrentDialog(BaseGameDialog::BUTTON_ACTION_CLOSE);
+    EXPECT_TRUE(relay.Expect(Hex("01 01")));
 }
 
 TEST(OnlineButton, NeedsAConnectionAndAPlayerWhoIsOldEnough)

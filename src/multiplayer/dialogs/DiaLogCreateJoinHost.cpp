@@ -48,7 +48,6 @@ void DiaLogCreateJoinHost::SetUp(DialogHostType role, DialogMultiplayerType type
     _hostType = role;
     _multiplayerType = type;
     _confirmAction = confirmAction;
-    closeAction = Bind(this, &Self::DestroyedClientServer);
     if (IsLocal())
         if (const auto lobby = ombrix::OpenLobby())
             _lobby = *lobby;
@@ -83,13 +82,13 @@ void DiaLogCreateJoinHost::PollForGuest()
 void DiaLogCreateJoinHost::StartLocalPlay()
 {
     _hostType = DialogHostType::NONE;
-    LobbyDialog::OnCloseClicked("");
     StartPlay(GameManager::PlayingMode::Multiplayer_Local);
+    OnCloseClicked("");
 }
 
 void DiaLogCreateJoinHost::OnConfirmButtonClicked(const std::string& data)
 {
-    if (_confirmAction && !IsLoading())
+    if (_confirmAction && !IsLoading() && !IsPlayStarting())
         (this->*_confirmAction)(data);
 }
 
@@ -137,6 +136,7 @@ void DiaLogCreateJoinHost::OnOnlineJoinHostClicked(const std::string&)
 
 void DiaLogCreateJoinHost::OnLobbyRefused(const std::string& message)
 {
+    LeaveRoom(); // behind another dialog this one cannot close
     OnCloseClicked("");
     LobbyDialog::OnLobbyRefused(message);
 }
@@ -160,10 +160,11 @@ void DiaLogCreateJoinHost::OnInviteClick(const std::string&)
     room::ShareInvitation(_generatedRoomCode->GetText());
 }
 
-void DiaLogCreateJoinHost::OnCloseClicked(const std::string& data)
+void DiaLogCreateJoinHost::OnClose(const std::string& data)
 {
-    DestroyedClientServer(data);
-    LobbyDialog::OnCloseClicked(data);
+    if (!IsPlayStarting())
+        DestroyedClientServer(data);
+    LobbyDialog::OnClose(data);
 }
 
 void DiaLogCreateJoinHost::DestroyedClientServer(const std::string&)

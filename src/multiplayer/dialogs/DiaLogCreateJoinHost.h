@@ -23,8 +23,8 @@ public:
 
     void Build(ui::Builder ui) override;
     void OnOpen(const std::string& data) override;
-    /// Gives up the room first.
-    void OnCloseClicked(const std::string& data) override;
+    /// However it is closed, it gives up the room, unless play is starting.
+    void OnClose(const std::string& data) override;
     void OnMultiEvent(MultiEvent e, const MultiEventData& data) override;
 
     void OnConfirmButtonClicked(const std::string& data);

@@ -92,7 +92,7 @@ void DialogMultiplayer::OnMultiEvent(MultiEvent e, const MultiEventData& data)
     if (e == CONNECTION_SUCCESS) {
         SendLogin();
     } else if (e == CONNECTION_FAILED || e == CONNECTION_LOST || e == LOGIN_FAILED) {
-        StopListening();
+        LeaveRoom();
         OnLobbyRefused(ReasonFor(e, data));
     } else if (e == LOGIN_SUCCESS) {
         OnLoggedIn(std::get<proto::LoginResponse>(data));

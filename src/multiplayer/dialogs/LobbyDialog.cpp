@@ -47,7 +47,8 @@ void LobbyDialog::StopListening()
 void LobbyDialog::LeaveRoom()
 {
     StopListening();
-    Client().Disconnect(false);
+    if (!_playIsStarting)
+        Client().Disconnect(false);
 }
 
 CorvaneSDK::OnSucceed<LoobyDataResult> LobbyDialog::EnterRoom(MultiEvents besides)
@@ -89,6 +90,9 @@ void LobbyDialog::SendLogin()
 void LobbyDialog::StartPlay(GameManager::PlayingMode mode)
 {
     StopListening();
+    _playIsStarting = true;
+    // The fade stops taps, but not keys.
+    GameManager::mainMenuScene->lockAllButtons = true;
     GameManager::modePlay = mode;
     GameManager::mainMenuScene->regionStart()->StartCorvane();
 }

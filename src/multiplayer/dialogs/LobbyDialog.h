@@ -19,6 +19,7 @@ protected:
     /// Hears of the connection and of a refused login, and of these events besides.
     void Listen(const MultiEvents& besides);
     void StopListening();
+    /// Does nothing once play is starting: the connection then belongs to the play scene.
     void LeaveRoom();
 
     // The two ends of a lobby call. Neither runs once the dialog has closed.
@@ -30,6 +31,7 @@ protected:
     static std::string VersionText();
     static void SendLogin();
     void StartPlay(GameManager::PlayingMode mode);
+    bool IsPlayStarting() const { return _playIsStarting; }
 
     /// The string-table key, or the server's own words, for a failed or lost connection or a refused login.
     static std::string ReasonFor(MultiEvent e, const MultiEventData& data);
@@ -46,6 +48,7 @@ private:
 
     bool _listening = false;
     bool _closed = false;
+    bool _playIsStarting = false;
 };
 
 } // namespace zarnok
