@@ -221,9 +221,16 @@ private:
     void GetGameData(OnSucceed<CloudGameDataResult> succeed, OnFailed failed);
     void CreateGameDataID(std::function<void()> next, OnFailed failed);
     OnSucceed<CloudGameDataResult> KeepGameData(std::function<void()> next, OnFailed failed);
+    void GetListGameCell(OnSucceed<std::vector<CloudCellDataResult>> succeed, OnFailed failed);
+    void CreateGameCell(OnSucceed<std::string> created, const OnFailed& failed);
+    void CreateControllerCfg(OnSucceed<std::string> created, const OnFailed& failed);
+    using CreateRecord = decltype(&CorvaneSDK::CreateGameCell);
     /// Creates the game data if this run has none, and the record if `id` is empty; `next` gets the record's id.
-    template <class Record>
-    void WithRecord(std::string id, std::string createPath, OnSucceed<std::string> next, OnFailed failed);
+    void WithRecord(std::string id, CreateRecord create, OnSucceed<std::string> next, OnFailed failed);
+    void ProcessUploadSave(const std::filesystem::path& localFilePath, const std::string& cellID, int hoursPlayed,
+                           PlatformOS os, OnSucceed<CloudCellUploadResult> succeed, OnFailed failed);
+    void ProcessUploadControllerCfg(const std::filesystem::path& localFilePath, const std::string& controllerConfigID,
+                                    OnSucceed<CloudControllerConfigUploadResult> succeed, OnFailed failed);
 
     std::string _accessToken;
     std::string _playerID;

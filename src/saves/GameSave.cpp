@@ -212,11 +212,17 @@ void GameSave::SetSlotPlaytime(int slot, int minutes)
 
 void GameSave::CopyFolderSaveToSaveUnderage()
 {
+    if (AccountManager::IsUnderage())
+        CopyFolderSaveToSaveUnderAge();
+}
+
+void GameSave::CopyFolderSaveToSaveUnderAge()
+{
     const files::Path source = files::DataFolder() / kFolder;
     const files::Path target = files::DataFolder() / kUnderageFolder;
     const files::Path marker = target.string() + ".unfinished";
     const bool done = files::IsFolder(target) && !files::IsFile(marker);
-    if (done || !AccountManager::IsUnderage() || !files::IsFolder(source))
+    if (done || !files::IsFolder(source))
         return;
     if (Status copied = CopyMissingFiles(source, target, marker); !copied)
         Warn("{}", copied.error().message);

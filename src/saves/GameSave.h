@@ -72,6 +72,8 @@ public:
 
     /// Gives an under-age player, once, a copy of the saves made before their age was known.
     void CopyFolderSaveToSaveUnderage();
+    /// The same copy, whatever the player's age.
+    static void CopyFolderSaveToSaveUnderAge();
 
 private:
     std::int64_t TimeOrLastWrite(std::string_view keyPrefix, int slot);

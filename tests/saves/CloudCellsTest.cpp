@@ -1,5 +1,6 @@
 #include "platform/storage/Prefs.h"
 #include "saves/cloud/CellUpload.h"
+#include "tests/multiplayer/ScriptedRelay.h"
 #include "tests/saves/SavesFixture.h"
 
 namespace zarnok {
@@ -56,6 +57,19 @@ TEST_F(CloudCells, AnUploadCreatesPostsAndDescribesItsCell)
     Sdk().DeleteSave_New(cell.gameCellId, deletion.Succeed(), deletion.Failed());
     EXPECT_TRUE(deletion.Await().value);
     EXPECT_THAT(CloudContents(), IsEmpty());
+}
+
+TEST_F(CloudCells, StorageGetsThePresignedFieldsInTheOrderOfTheAnswer)
+{
+    SignIn();
+    ScriptedRelay storage; // a bare socket, since the server does not keep the order
+    server.AddFault({"upload/header", "reply",
+                     fmt::format(R"({{"status":200,"data":{{"z":1,"actionUrl":"http://127.0.0.1:{}/","a":"b"}}}})",
+                                 storage.Port())});
+    Sdk().UploadSave_New(NewSave(), {}, {});
+    ASSERT_TRUE(storage.Accept());
+    for (const char* part : {"\"z\"\r\n\r\n1\r\n", "\"a\"\r\n\r\nb\r\n", "\"Content-Type\"", "\"file\"", "abc"})
+        ASSERT_TRUE(storage.Expect(part)) << part;
 }
 
 TEST_F(CloudCells, EachFailureOfAnUploadHasItsCode)

@@ -100,6 +100,14 @@ TEST_F(CloudUpload, AFileThatDoesNotArriveIsSentFourTimesByEachUpload)
     EXPECT_THAT(CloudContents(), ElementsAre("offline"));
 }
 
+TEST_F(CloudUpload, AnAnswerWithoutARecordIsTriedAgainToo)
+{
+    WriteSlot(kOffline, "offline");
+    server.AddFault({.match = "PUT /api", .kind = "reply", .body = R"({"status":200,"data":null})", .times = 3});
+    EXPECT_TRUE(UploadOfflineSave(0));
+    EXPECT_THAT(CloudContents(), ElementsAre("offline"));
+}
+
 TEST_F(CloudUpload, TheOfflineSaveKeepsItsSlotAndItsOwnDetails)
 {
     GameSave& saves = GameSave::Instance();

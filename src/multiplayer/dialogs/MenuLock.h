@@ -3,7 +3,7 @@
 #include "frame/GameManager.h"
 #include "menus/MainMenuScene.h"
 
-/// The main menu's button lock, which the multiplayer menus obey.
+/// The main menu's button lock, which the dialogs that lead into play obey.
 namespace zarnok::menulock {
 
 inline bool IsOn()

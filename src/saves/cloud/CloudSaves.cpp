@@ -105,6 +105,12 @@ CloudSaves::Cell* CloudSaves::_GetCell(int slot)
     return index >= 0 && index < std::ssize(kept) ? kept[index] : nullptr;
 }
 
+std::string CloudSaves::_GetCellID(int slot)
+{
+    const Cell* cell = _GetCell(slot);
+    return cell ? cell->gameCellId : "";
+}
+
 bool CloudSaves::IsSlotTaken(int slot)
 {
     const Cell* cell = _GetCell(slot);

@@ -91,6 +91,8 @@ private:
     };
 
     Cell* _GetCell(int slot);
+    /// Empty while the slot has no cell.
+    std::string _GetCellID(int slot);
     bool IsInCloud(const std::string& checksum);
     /// Gives the slot the time, language and cheat mark of its cell. Fails on a date that cannot be read.
     static Status RecordDetails(int slot, const Cell& cell);

@@ -112,7 +112,7 @@ Task<bool> CloudSaves::_UploadFileSave(int localSlot, int cloudSlot)
                       .cheat = saves.GetSlotCheatStatus(localSlot)};
     if (upload.checksum.empty() || !co_await EnsureCell(cloudSlot, upload))
         co_return false;
-    upload.cellID = _GetCell(cloudSlot)->gameCellId;
+    upload.cellID = _GetCellID(cloudSlot);
 
     for (int attempt = 0; attempt <= kRetries; ++attempt) {
         const auto record = co_await Ask<GameCellDTO>(
@@ -147,7 +147,9 @@ Task<bool> CloudSaves::EnsureCell(int slot, CellUpload upload)
             _cellsInDoubt = true;
             co_return false;
         }
-        TakeOver(_cells->emplace_back(Cell{.gameCellId = record->gameCellId}), *record);
+        // A list fetched meanwhile may hold it already, and listed twice it would serve two slots.
+        if (std::ranges::count(*_cells, record->gameCellId, &Cell::gameCellId) == 0)
+            TakeOver(_cells->emplace_back(Cell{.gameCellId = record->gameCellId}), *record);
     }
     co_return _GetCell(slot) != nullptr;
 }

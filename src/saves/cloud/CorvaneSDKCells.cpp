@@ -125,14 +125,18 @@ void CorvaneSDK::ProcessUploadSaveData_New(const CellUpload& upload, OnSucceed<G
                                           {"hoursNumber", std::to_string(upload.hoursNumber)},
                                           {"updateDate", std::to_string(upload.dateUpdate)}},
                                          upload);
-    const auto updated = [succeed = std::move(succeed)](GameCellDTO cell) {
+    const auto read = [succeed = std::move(succeed)](const ResultMessage<Json>& envelope, const std::string&) {
+        // An answer without a record confirms no upload either.
+        GameCellDTO cell{.status = NOT_UPLOADED};
+        if (!envelope.data.is_null() && !ReadRecord(envelope.data, cell))
+            return false;
         SaveCloudSaveTimestamp();
         if (succeed)
             succeed(std::move(cell));
+        return true;
     };
-    Send<GameCellDTO>(
-        {.request = http::PostForm(BASE_CLOUD_URL + CellPath(upload.cellID), form), .methodOverride = "PUT"}, updated,
-        std::move(failed));
+    Exchange({.request = http::PostForm(BASE_CLOUD_URL + CellPath(upload.cellID), form), .methodOverride = "PUT"}, read,
+             std::move(failed));
 }
 
 void CorvaneSDK::DeleteSave_New(const std::string& cellID, OnSucceed<GameCellDTO> succeed, OnFailed failed)

@@ -9,6 +9,7 @@
 #include "menus/settings/DialogSelectGameVersion.h"
 #include "multiplayer/dialogs/DialogMultiplayer.h"
 #include "multiplayer/dialogs/DialogMutiplayerTypeSelection.h"
+#include "multiplayer/dialogs/MenuLock.h"
 #include "saves/dialogs/DialogSaveLoad.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 namespace zarnok {
 namespace {
 
-constexpr float kLockSeconds = 0.5f;
 constexpr float kForbiddenAlpha = 0.1f;
 constexpr std::array kVersionsWithFlag{"DE", "EN", "ES", "EU", "FR", "JP", "US"};
 
@@ -75,7 +75,7 @@ void DialogStartGame::OnSinglePlayClicked()
     GameManager::PlaySfx(SFX_ID::SELECT);
     GameManager::modePlay = GameManager::PlayingMode::Single;
     menu->regionStart()->StartCorvane();
-    menu->CallAfter(kLockSeconds, [menu] { menu->lockAllButtons = false; });
+    menulock::ReleaseSoon();
 }
 
 void DialogStartGame::OnMultiplayPlayClicked()

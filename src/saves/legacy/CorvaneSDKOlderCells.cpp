@@ -93,27 +93,42 @@ void CorvaneSDK::CreateGameDataID(std::function<void()> next, OnFailed failed)
     Send(OlderPost("createGameData", {{"gameInfoId", gameInfoID}}), KeepGameData(std::move(next), failed), failed);
 }
 
-template <class Record>
-void CorvaneSDK::WithRecord(std::string id, std::string createPath, OnSucceed<std::string> next, OnFailed failed)
+void CorvaneSDK::CreateGameCell(OnSucceed<std::string> created, const OnFailed& failed)
+{
+    Send(OlderPost("createGameCell", {{"gameDataId", gameDataID}}),
+         ToId<CloudCellDataResult>(std::move(created), failed), failed);
+}
+
+void CorvaneSDK::CreateControllerCfg(OnSucceed<std::string> created, const OnFailed& failed)
+{
+    Send(OlderPost("createControllerConfig", {{"gameDataId", gameDataID}}),
+         ToId<CloudControllerConfigResult>(std::move(created), failed), failed);
+}
+
+void CorvaneSDK::WithRecord(std::string id, CreateRecord create, OnSucceed<std::string> next, OnFailed failed)
 {
     const auto haveGameData = [=, this] {
         if (id.empty())
-            Send(OlderPost(createPath, {{"gameDataId", gameDataID}}), ToId<Record>(next, failed), failed);
+            (this->*create)(next, failed);
         else
             next(id);
     };
     CreateGameDataID(haveGameData, failed);
 }
 
-void CorvaneSDK::GetGameCellList(OnSucceed<std::vector<CloudCellDataResult>> succeed, OnFailed failed)
+void CorvaneSDK::GetListGameCell(OnSucceed<std::vector<CloudCellDataResult>> succeed, OnFailed failed)
 {
     const auto listed = [succeed = std::move(succeed)](CloudCellCollection cells) {
         if (succeed)
             succeed(std::move(cells.datas));
     };
-    const auto list = [=, this] {
-        Send<CloudCellCollection>(OlderGet("getGameCellByGameData", {{"gameDataId", gameDataID}}), listed, failed);
-    };
+    Send<CloudCellCollection>(OlderGet("getGameCellByGameData", {{"gameDataId", gameDataID}}), listed,
+                              std::move(failed));
+}
+
+void CorvaneSDK::GetGameCellList(OnSucceed<std::vector<CloudCellDataResult>> succeed, OnFailed failed)
+{
+    const auto list = [=, this] { GetListGameCell(succeed, failed); };
     if (gameDataID.empty())
         GetGameData(KeepGameData(list, failed), failed);
     else
@@ -137,11 +152,18 @@ void CorvaneSDK::UploadSave(const std::filesystem::path& localFilePath, const st
         return;
     SaveCloudSaveTimestamp();
     const auto upload = [=, this](const std::string& id) {
-        const http::Fields form{
-            {"gameCellId", id}, {"hoursNumber", std::to_string(hoursPlayed)}, {"platformOs", PlatformName(os)}};
-        OlderUpload("saveGameCell", localFilePath, form, succeed, failed);
+        ProcessUploadSave(localFilePath, id, hoursPlayed, os, succeed, failed);
     };
-    WithRecord<CloudCellDataResult>(cellID, "createGameCell", upload, failed);
+    WithRecord(cellID, &CorvaneSDK::CreateGameCell, upload, failed);
+}
+
+void CorvaneSDK::ProcessUploadSave(const std::filesystem::path& localFilePath, const std::string& cellID,
+                                   int hoursPlayed, PlatformOS os, OnSucceed<CloudCellUploadResult> succeed,
+                                   OnFailed failed)
+{
+    const http::Fields form{
+        {"gameCellId", cellID}, {"hoursNumber", std::to_string(hoursPlayed)}, {"platformOs", PlatformName(os)}};
+    OlderUpload("saveGameCell", localFilePath, form, std::move(succeed), std::move(failed));
 }
 
 void CorvaneSDK::GetControllerCongifInfo(const std::string& controllerConfigID,
@@ -158,9 +180,17 @@ void CorvaneSDK::UploadControllerConfig(const std::filesystem::path& localFilePa
     if (!CheckSignedIn(failed))
         return;
     const auto upload = [=, this](const std::string& id) {
-        OlderUpload("updateControllerConfig", localFilePath, {{"controllerConfigId", id}}, succeed, failed);
+        ProcessUploadControllerCfg(localFilePath, id, succeed, failed);
     };
-    WithRecord<CloudControllerConfigResult>(controllerConfigID, "createControllerConfig", upload, failed);
+    WithRecord(controllerConfigID, &CorvaneSDK::CreateControllerCfg, upload, failed);
+}
+
+void CorvaneSDK::ProcessUploadControllerCfg(const std::filesystem::path& localFilePath,
+                                            const std::string& controllerConfigID,
+                                            OnSucceed<CloudControllerConfigUploadResult> succeed, OnFailed failed)
+{
+    OlderUpload("updateControllerConfig", localFilePath, {{"controllerConfigId", controllerConfigID}},
+                std::move(succeed), std::move(failed));
 }
 
 } // namespace zarnok
