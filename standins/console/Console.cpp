@@ -130,7 +130,7 @@ void Console::Show(const Machine& machine, bool rewinding)
     _picture.swap(_nextPicture);
 }
 
-void Console::CopyPicture(std::uint8_t* pixels, int width, int height)
+void Console::CopyPicture(std::byte* pixels, int width, int height)
 {
     const std::lock_guard lock(_pictureMutex);
     for (int row = 0; width > 0 && row < std::min(height, Canvas::kHeight); ++row)

@@ -35,7 +35,7 @@ public:
     void RunLockstep(std::chrono::microseconds budget);
 
     /// Rows go from the top down; what does not fit is left out.
-    void CopyPicture(std::uint8_t* pixels, int width, int height);
+    void CopyPicture(std::byte* pixels, int width, int height);
 
     void HoldLocalKeys(std::uint16_t player1, std::uint16_t player2);
     void HoldLockstepKeys(int player, std::uint16_t keys);

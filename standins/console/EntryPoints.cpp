@@ -29,8 +29,19 @@ std::uint16_t ToKeys(const std::uint8_t* buffer)
     return keys;
 }
 
+const char* AsChars(const void* bytes)
+{
+    return static_cast<const char*>(bytes);
+}
+
+char* AsChars(void* bytes)
+{
+    return static_cast<char*>(bytes);
+}
+
 } // namespace
 
+// The parameter types are exactly those that the app calls through: the sanitizer compares them.
 #pragma GCC visibility push(default)
 extern "C" {
 
@@ -42,9 +53,9 @@ void ShutDownOmbrix()
 {
     TheConsole().PowerOff();
 }
-Bool32 StartGameOmbrix(const char* data, int size)
+Bool32 StartGameOmbrix(const std::byte* data, int size)
 {
-    return data && size > 0 && TheConsole().Insert({data, data + size});
+    return data && size > 0 && TheConsole().Insert({AsChars(data), AsChars(data) + size});
 }
 
 void UpdateOmbrix()
@@ -60,11 +71,11 @@ void UpdateInMicroOmbrix(int budget)
     TheConsole().RunLockstep(std::chrono::microseconds(budget));
 }
 
-void GetFrameBufferOmbrix(std::uint8_t* pixels, int width, int height)
+void GetFrameBufferOmbrix(std::byte* pixels, int width, int height)
 {
     TheConsole().CopyPicture(pixels, width, height);
 }
-void GetFirstPixelOmbrix(std::uint8_t* pixel)
+void GetFirstPixelOmbrix(std::byte* pixel)
 {
     TheConsole().CopyPicture(pixel, 1, 1);
 }
@@ -86,21 +97,21 @@ void EnableSixButtonControllOmbrix(Bool32 enable)
     TheConsole().SetSixButtons(enable);
 }
 
-void GetStateOmbrix(char* state)
+void GetStateOmbrix(std::uint8_t* state)
 {
     std::ranges::copy(TheConsole().State(), state);
 }
-void SetStateOmbrix(const char* state)
+void SetStateOmbrix(const std::uint8_t* state)
 {
-    TheConsole().SetState({state, state ? kStateSize : 0});
+    TheConsole().SetState({AsChars(state), state ? kStateSize : 0});
 }
-int LZ4Compress(const char* from, char* to, int size, int capacity)
+int LZ4Compress(const std::uint8_t* from, std::uint8_t* to, int size, int capacity)
 {
-    return LZ4_compress_default(from, to, size, capacity);
+    return LZ4_compress_default(AsChars(from), AsChars(to), size, capacity);
 }
-int LZ4DeCompress(const char* from, char* to, int size, int capacity)
+int LZ4DeCompress(const std::uint8_t* from, std::uint8_t* to, int size, int capacity)
 {
-    return LZ4_decompress_safe(from, to, size, capacity);
+    return LZ4_decompress_safe(AsChars(from), AsChars(to), size, capacity);
 }
 
 Bool32 SaveGameOmbrix(const char* path)
@@ -254,7 +265,7 @@ void WriteValueAtOmbrix(std::uint32_t address, std::uint32_t value, Bool32 isSho
     TheConsole().WriteMemory(address, value, isShort ? 2 : 4);
 }
 
-Bool32 GetFrameRewindBufferOmbrix(std::uint8_t* pixels, int width, int height)
+Bool32 GetFrameRewindBufferOmbrix(std::byte* pixels, int width, int height)
 {
     if (!TheConsole().StepRewind())
         return false;
