@@ -240,7 +240,7 @@ void DialogPause::OnSaveSyncSuccess(CloudSaves::ESaveSyncingError error)
         {}, LoadKey(timeout ? "_DIALOG_TITLE_SAVE_SYNCING_TIMEOUT" : "_DIALOG_TITLE_SAVE_SYNCING_ERROR"),
         LoadKey(timeout ? "_DIALOG_CONTENT_SAVE_SYNCING_TIMEOUT" : "_DIALOG_CONTENT_SAVE_SYNCING_ERROR"),
         LoadKey("_DIALOG_BUTTON_TRY_AGAIN"), LoadKey("_DIALOG_BUTTON_CONTINUE"),
-        Call(&DialogPause::SaveAndCloseWhenCompleted), Call(&DialogPause::ShowDialogSave));
+        Call(&DialogPause::OnClickTryAgainSync), Call(&DialogPause::ShowDialogSave));
 }
 
 void DialogPause::ShowDialogSave()

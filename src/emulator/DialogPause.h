@@ -43,6 +43,7 @@ private:
     void SaveAndCloseWhenCompleted();
     void SaveAndGoMainMenuWhenCompleted();
     void OpenSaveDialog(void (DialogPause::*onCompleted)(const std::string&));
+    void OnClickTryAgainSync() { SaveAndCloseWhenCompleted(); }
     void ShowDialogSave();
     void OnSaveCompleted(const std::string& data);
     void OnSaveCompletedAndGoMainMenu(const std::string& data);

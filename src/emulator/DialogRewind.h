@@ -28,6 +28,8 @@ public:
     /// Shows `num` - 1 degrees of the pie, or none below 3.
     void MakeCircle(int num);
 
+    Ref<ui::Button> rewindButton;
+
 private:
     void OnEnable() override;
     void Update() override;
@@ -37,7 +39,6 @@ private:
     void OnRewindNo();
 
     Ref<CorvaneManager> _corvaneManager;
-    Ref<ui::Button> _rewindButton;
     Ref<CooldownPie> _pie;
     Ref<Dialog2Buttons> _confirmDialog;
     float _timeCooldown = 0;

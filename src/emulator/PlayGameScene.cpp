@@ -57,6 +57,11 @@ bool PlayGameScene::IsTutorialPending()
     return IsSinglePlay() && !isCompletedTutorialPlayGameScene() && TutorialFlow::instance();
 }
 
+ui::Button* PlayGameScene::_btnRewind() const
+{
+    return _dialogRewind->rewindButton;
+}
+
 void PlayGameScene::OnEnable()
 {
     GameManager::playGameScene = this;
@@ -147,6 +152,8 @@ void PlayGameScene::Update()
     BaseGameScene::Update();
     if (WasBackPressed())
         OnBackButtonPressed();
+    if (_pauseAfterRewind)
+        OnPauseButtonClicked();
 
     if (_timeResumeTouchManager > 0 && !IsTutorialPending()) {
         _timeResumeTouchManager -= Clock::DeltaTime();
@@ -180,8 +187,9 @@ void PlayGameScene::OnBackButtonPressed()
 
 void PlayGameScene::OnPauseButtonClicked()
 {
-    // The end of a rewind resumes the game but not the controls, so they must not be taken away during one.
-    if (!_corvaneManager->HasGame() || _corvaneManager->isPlayingRewindVideo || !IsLoaded())
+    // The end of a rewind resumes the game whatever is open, so the menu waits for it.
+    _pauseAfterRewind = _corvaneManager->isPlayingRewindVideo;
+    if (!_corvaneManager->HasGame() || _pauseAfterRewind || !IsLoaded())
         return;
     ShowTouchControls(false);
     Input().isEnableUpdate = false;
@@ -218,7 +226,7 @@ void PlayGameScene::ResumeOnPause()
 
 void PlayGameScene::ResumeGame()
 {
-    ShowTouchControls(true);
+    ShowTouchControls(!GetCurrentDialog()); // a message that was open before the pause still needs the gamepad
     _corvaneManager->ResumeGame();
     SetMusicVolume(1);
     ReturnControls();

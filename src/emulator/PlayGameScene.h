@@ -23,6 +23,7 @@ public:
     void Build(ui::Builder ui) override;
 
     CorvaneManager* corvaneManager() const { return _corvaneManager; }
+    ui::Button* _btnRewind() const;
     int GetOmbrelHighScore() const { return _corvaneManager->GetLocalOmbrelHighScore(); }
     static bool isCompletedTutorialPlayGameScene();
 
@@ -90,6 +91,7 @@ private:
     /// While positive, counts down to showing the touch controls once more, in case a closing dialog hid them.
     float _timeResumeTouchManager = -1;
     bool _inBackground = false;
+    bool _pauseAfterRewind = false;
 };
 
 } // namespace zarnok

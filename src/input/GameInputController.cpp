@@ -123,7 +123,7 @@ void GameInputController::Update()
         return;
 
     _isPlayerAction = false;
-    _keys[0] = {};
+    ClearInput();
     UpdateActionButtons();
     UpdateDPad();
 
@@ -213,7 +213,7 @@ void GameInputController::RequestRewind()
     if (CorvaneManager::IsInMultiplayerMode() || IsPadTakingOver())
         return;
     isLockCheckUIControl = true;
-    CallAfter(kBackLockAfterRewind, [this] { isLockCheckUIControl = false; });
+    CallAfter(kBackLockAfterRewind, [this] { ReleaseCheckUiControl(); });
     if (auto* rewind = World::Find<DialogRewind>())
         rewind->OnRewindButtonClicked();
     if (!TouchControlManager::CanShowControl())

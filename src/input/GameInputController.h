@@ -64,7 +64,7 @@ public:
     const std::array<KeyBuffer, 2>& PlayerKeys() const { return _keys; }
     /// Called within the frame in which the local player's keys change.
     void SetCBInputHasChange(OnInputChange cBInputHasChange);
-    void SetCorvaneManager(Ref<CorvaneManager> corvaneManager) { _corvaneManager = std::move(corvaneManager); }
+    void SetCorvaneManager(Ref<CorvaneManager> runtime) { _corvaneManager = std::move(runtime); }
     /// Loads the fixed table that the on-screen controls need, or else the player's own mapping.
     void SetButtonMapping(bool isUseDefaultMapping = false);
 
@@ -85,12 +85,14 @@ private:
     void EnableControlSchemeToBeUsed(bool isForceEnableTouch = false);
     static BUTTON MapControllerKeyToOmbrelKey(std::string_view controllerKey);
 
+    void ClearInput() { _keys[0] = {}; }
     void UpdateActionButtons();
     void UpdateDPad();
     void ApplyControllerButtonAction(GamepadButton button, BUTTON action);
     void HoldStart(bool freshPress);
     void ReleaseStart();
     void RequestRewind();
+    void ReleaseCheckUiControl() { isLockCheckUIControl = false; }
     void CaptureForRemap(GamepadButton button);
     void Press(BUTTON key) { _keys[0][key] = 1; }
 

@@ -24,7 +24,7 @@ constexpr std::string_view kDefinition = R"({"name": "UIControls", "map": "UI", 
      "left": ["<HID::SteelSeries Nimbus>/dpadLeft"], "right": ["<HID::SteelSeries Nimbus>/dpadRight"]}]},
   {"name": "Submit", "bindings": [
     "<Keyboard>/2", "<Keyboard>/k", "<Keyboard>/8", "<Keyboard>/space", "<Gamepad>/buttonSouth", "<Gamepad>/select",
-    "<HID::SteelSeries Nimbus>/trigger", "<Keyboard>/enter"]},
+    "<HID::SteelSeries Nimbus>/trigger"]},
   {"name": "Cancel", "bindings": [
     "*/{Cancel}", "<Keyboard>/l", "<Gamepad>/buttonEast", "<HID::SteelSeries Nimbus>/button2"]},
   {"name": "Point", "type": "PassThrough", "bindings": [

@@ -71,6 +71,14 @@ TEST_F(CorvaneManagerTest, AnEndedGameLeavesNothingBehind)
     EXPECT_TRUE(Drive("play\n key L\n expect memory phase 0x8014"));
 }
 
+TEST_F(CorvaneManagerTest, ClosingTheAppInMidGameKeepsTheBackupRam)
+{
+    const auto backupRam = GameSave::Instance().GetBramSlotPath();
+    ASSERT_FALSE(files::IsFile(backupRam));
+    World::Shutdown();
+    EXPECT_TRUE(files::IsFile(backupRam));
+}
+
 TEST_F(CorvaneManagerTest, WithoutItsThreadRunsOneFrameInEachOfTheApps)
 {
     World::RegisterScene("Unthreaded", [] {

@@ -69,20 +69,30 @@ TEST_F(PlayGameSceneTest, ASecondHintReplacesTheFirst)
     EXPECT_EQ(done, "second");
 }
 
-TEST_F(PlayGameSceneTest, PausingDuringARewindDoesNotCostTheControls)
+TEST_F(PlayGameSceneTest, APauseAskedForDuringARewindComesAtItsEnd)
 {
     ASSERT_TRUE(Drive("play\n expect memory frame above 90\n skip 31"));
     auto& rewind = *World::Find<DialogRewind>();
     rewind.OnRewindButtonClicked();
     rewind.OnRewindButtonClicked();
     ASSERT_TRUE(Drive("tap BtnYes\n expect game rewinding\n skip 0.15"));
-    GameManager::playGameScene->OnPauseButtonClicked();
-    EXPECT_TRUE(Drive("expect game playing\n expect no dialog\n fight"));
+    ASSERT_TRUE(Drive("background\n foreground\n expect dialog DialogPause\n expect game paused"));
+    EXPECT_TRUE(Drive("tap BtnResume\n expect game playing\n expect no dialog\n fight"));
 }
 
 TEST_F(PlayGameSceneTest, TheControlsReturnAfterAMessageOverTheRunningGame)
 {
     EXPECT_TRUE(Drive("play\n open DialogConfirmation\n expect hidden dpad\n tap BtnOK\n fight"));
+    // A pause in between must not take the gamepad away from the message.
+    EXPECT_TRUE(Drive(R"(
+        open DialogConfirmation
+        background
+        foreground
+        tap BtnResume
+        plug
+        expect focus BtnOK
+        pad buttonSouth
+        expect no dialog)"));
 }
 
 TEST_F(PlayGameSceneTest, TheExitPromptLeavesOnlyOnceTheGameIsSaved)

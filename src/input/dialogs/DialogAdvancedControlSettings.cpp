@@ -29,8 +29,8 @@ void DialogAdvancedControlSettings::Awake()
     _layoutSelect->SetOptions({LoadKey("_ADVANCED_CONTROL_3_BUTTONS"), LoadKey("_ADVANCED_CONTROL_6_BUTTONS")});
     _layoutSelect->SetActive(false);
     _btnEditor->ShowLayout(3);
-    _btnEditor->SetActive(false);
-    CallAfter(kEditorDelay, [this] { _btnEditor->SetActive(true); });
+    HideAdvancedControlSettings();
+    CallAfter(kEditorDelay, [this] { ShowAdvancedControlSettings(); });
 
     using enum HapticTouch::Mode;
     _styleSelect->SetOptions({LoadKey("_ADVANCED_CONTROL_MODERN"), LoadKey("_ADVANCED_CONTROL_ARCADE")});
@@ -152,7 +152,7 @@ void DialogAdvancedControlSettings::OnConfirmOpacityPressed()
 
 void DialogAdvancedControlSettings::OnResetOpacityPressed()
 {
-    controls_help::AskToReset(Guard([this](const std::string&) { _opacitySlider->SetValue(1); }));
+    controls_help::AskToReset(Guard([this](const std::string&) { ResetOpacity(); }));
 }
 
 } // namespace zarnok

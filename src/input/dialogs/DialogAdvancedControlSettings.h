@@ -37,8 +37,11 @@ private:
     void BuildLayoutPanel(ui::Builder panel);
     void BuildOpacityPanel(ui::Builder panel);
 
+    void ShowAdvancedControlSettings() const { _btnEditor->SetActive(true); }
+    void HideAdvancedControlSettings() const { _btnEditor->SetActive(false); }
     void ShowPanel(const Object& panel);
     void ResetAllButtonPositions();
+    void ResetOpacity() const { _opacitySlider->SetValue(1); }
     /// While a question covers this dialog, it takes no input and hides the controls.
     void SetInFront(bool inFront);
 

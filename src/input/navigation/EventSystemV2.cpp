@@ -13,6 +13,13 @@ InputAction& Escape()
     return *asset.begin();
 }
 
+/// A player at a keyboard expects Enter, which the map counts as "Start", to press the button too.
+bool WasSubmitted(const UIControls::UIActions& actions)
+{
+    return actions.Submit.WasPerformedThisFrame() ||
+           (actions.Start.WasPerformedThisFrame() && devices::LastUsedKind() == DeviceKind::Keyboard);
+}
+
 } // namespace
 
 UIControls::UIActions& EventSystemV2::Actions()
@@ -55,7 +62,7 @@ void EventSystemV2::Update()
     // While the game is being played, the same buttons belong to it.
     const bool steers = sendNavigationEvents && !TouchControlManager::CanShowControl();
     ui::EventSystem::Navigate(steers ? Actions().Navigate.ReadVector() : Vec2{});
-    if (steers && Actions().Submit.WasPerformedThisFrame())
+    if (steers && WasSubmitted(Actions()))
         ui::EventSystem::Submit();
 }
 

@@ -28,6 +28,11 @@ void TellRuntime(int buttonCount)
         runtime->SetButtonLayout(buttonCount);
 }
 
+void Set3ButtonLayout()
+{
+    TellRuntime(3);
+}
+
 } // namespace
 
 void ControlLayoutManager::Build()
@@ -94,7 +99,7 @@ void ControlLayoutManager::ApplyControllerLayout()
     TellRuntime(layout.buttonCount);
     // Again a little later, in case the game was not loaded yet.
     if (layout.buttonCount == 3)
-        CallAfter(kButtonCountRepeatDelay, [] { TellRuntime(3); });
+        CallAfter(kButtonCountRepeatDelay, Set3ButtonLayout);
 }
 
 void ControlLayoutManager::ApplyToDPad(const TouchLayout& layout)

@@ -38,7 +38,7 @@ void DPadControl::SetPressed(bool pressed)
 void DPadControl::Steer(Vec2 fromCentre)
 {
     const auto sign = [this](float distance) {
-        return std::abs(distance) <= deadZone ? 0.0f : std::copysign(1.0f, distance);
+        return _4asis_threshold.IsWrapped(distance) ? 0.0f : std::copysign(1.0f, distance);
     };
     const Vec2 direction{sign(fromCentre.x), sign(fromCentre.y)};
     SendValueToControl(direction);
@@ -46,7 +46,7 @@ void DPadControl::Steer(Vec2 fromCentre)
     DPadKnob.UpdateDpadSprites(direction);
 
     const Vec2 push = fromCentre * direction * direction;
-    DPadKnob.SetLocalPosition(push.Length() > rangeOfKnob ? push * (rangeOfKnob / push.Length()) : push);
+    DPadKnob.SetLocalPosition(push.Length() > _rangeOfKnod ? push * (_rangeOfKnod / push.Length()) : push);
 }
 
 } // namespace zarnok

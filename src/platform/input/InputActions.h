@@ -78,7 +78,6 @@ public:
     explicit InputActionAsset(std::string_view definition);
 
     const std::string& Name() const { return _name; }
-    const std::string& MapName() const { return _mapName; }
     const std::vector<std::string>& controlSchemes() const { return _controlSchemes; }
 
     void Enable();
