@@ -62,7 +62,7 @@ void CorvaneManager::StartThread()
     } else {
         _updater = std::make_unique<CorvaneUpdateSingle>(*this, *_emulator);
     }
-    _corvaneThread = std::thread([updater = _updater.get()] {
+    corvaneThread = std::thread([updater = _updater.get()] {
         device::RaiseThreadPriority();
         updater->Update();
     });
@@ -70,10 +70,10 @@ void CorvaneManager::StartThread()
 
 void CorvaneManager::StopThread()
 {
-    if (!_corvaneThread.joinable())
+    if (!corvaneThread.joinable())
         return;
     _updater->threadShouldStop = true;
-    _corvaneThread.join();
+    corvaneThread.join();
 }
 
 void CorvaneManager::Start()

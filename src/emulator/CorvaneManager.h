@@ -119,7 +119,7 @@ private:
 
     std::unique_ptr<Emulator> _emulator;
     std::unique_ptr<CorvaneUpdater> _updater;
-    std::thread _corvaneThread;
+    std::thread corvaneThread;
     StartFailure _failure = StartFailure::None;
 };
 

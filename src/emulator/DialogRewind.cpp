@@ -17,8 +17,8 @@
 namespace zarnok {
 namespace {
 
-constexpr float kCooldownSeconds = 2 * GameConfigs::rewindDuration;
-constexpr float kCircleRadius = 38;
+constexpr float m_TimeCooldownMax = 2 * GameConfigs::rewindDuration;
+constexpr float m_CircleRadius = 38;
 constexpr std::string_view kRewindCountKey = "key_rewindCount";
 
 } // namespace
@@ -39,35 +39,35 @@ void CooldownPie::Draw(Painter& painter, const ui::View& view)
 void DialogRewind::Build(ui::Builder ui)
 {
     ui.Size(kCornerButtonSize, kCornerButtonSize);
-    _rewindButton = &CornerButton(ui, "BtnRewind", "rewind").OnClick(this, &DialogRewind::OnRewindButtonClicked);
-    _pie = &ui.Child("Cooldown").Size(2 * kCircleRadius, 2 * kCircleRadius).Add<CooldownPie>();
-    _pie->color = theme::kCyan.WithAlpha(0.3f);
+    rewindButton = &CornerButton(ui, "BtnRewind", "rewind").OnClick(this, &DialogRewind::OnRewindButtonClicked);
+    m_CooldownObject = &ui.Child("Cooldown").Size(2 * m_CircleRadius, 2 * m_CircleRadius).Add<CooldownPie>();
+    m_CooldownObject->color = theme::kCyan.WithAlpha(0.3f);
 }
 
 void DialogRewind::OnEnable()
 {
-    _timeCooldown = kCooldownSeconds;
+    m_TimeCooldown = m_TimeCooldownMax;
 }
 
 void DialogRewind::Update()
 {
     const bool standsStill =
-        _corvaneManager && (_corvaneManager->IsPauseGame() || _corvaneManager->isPlayingRewindVideo);
+        m_corvaneManager && (m_corvaneManager->IsPauseGame() || m_corvaneManager->isPlayingRewindVideo);
     if (!standsStill && !CanRewind())
-        _timeCooldown -= Clock::DeltaTime();
-    MakeCircle(static_cast<int>(_timeCooldown / kCooldownSeconds * 360));
+        m_TimeCooldown -= Clock::DeltaTime();
+    MakeCircle(static_cast<int>(m_TimeCooldown / m_TimeCooldownMax * 360));
     // While it cools down a tap goes through it, so that tapping it also ends the hint that points at it.
-    _rewindButton->interactable = _rewindButton->raycastTarget = CanRewind();
+    rewindButton->interactable = rewindButton->raycastTarget = CanRewind();
 }
 
 void DialogRewind::MakeCircle(int num)
 {
-    _pie->degrees = num < 3 ? 0 : static_cast<float>(num - 1);
+    m_CooldownObject->degrees = num < 3 ? 0 : static_cast<float>(num - 1);
 }
 
 void DialogRewind::OnRewindButtonClicked()
 {
-    if (!CanRewind() || _confirmDialog)
+    if (!CanRewind() || confirmDialog)
         return;
     TouchControlManager::SetCanShowControl(false);
     TouchControlManager::SetControlEnabled(false);
@@ -76,7 +76,7 @@ void DialogRewind::OnRewindButtonClicked()
 
     const Action yes = Guard([this](const std::string&) { Rewind(); });
     const Action no = Guard([this](const std::string&) { OnRewindNo(); });
-    _confirmDialog = GameManager::CreateYesNoDialog(
+    confirmDialog = GameManager::CreateYesNoDialog(
         {}, strings::ToUpper(LoadKey("_REWIND_HEADER")),
         strings::Format(LoadKey("_REWIND_CONTENT_PREMIUM"), GameConfigs::rewindDuration), LoadKey("_DIALOG_BUTTON_YES"),
         LoadKey("_DIALOG_BUTTON_NO"), yes, no, true, true, no);
@@ -89,17 +89,17 @@ void DialogRewind::Rewind()
     analytics.sendAppsFlyerContentViewEndEvent(AnalyticsManager::NameOf(AnalyticsManager::EAdType::interstitial),
                                                AnalyticsManager::NameOf(AnalyticsManager::AdLocation::rewind));
     prefs::SetInt(kRewindCountKey, prefs::GetInt(kRewindCountKey) + 1);
-    _timeCooldown = kCooldownSeconds;
-    if (!_corvaneManager)
+    m_TimeCooldown = m_TimeCooldownMax;
+    if (!m_corvaneManager)
         return;
     GameManager::playGameScene->ResumeGameOnRewind();
-    _corvaneManager->PlayReWindVideo();
+    m_corvaneManager->PlayReWindVideo();
     PlaySfx(AudioClip("Sounds/Rewind"));
 }
 
 void DialogRewind::OnRewindNo()
 {
-    if (_corvaneManager)
+    if (m_corvaneManager)
         GameManager::playGameScene->ResumeGame();
     AnalyticsManager::instance()->SendRewindEvent("af_rewind_freemium_ad_view_rejected");
 }

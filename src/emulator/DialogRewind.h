@@ -19,12 +19,12 @@ public:
 class DialogRewind final : public BaseGameDialog {
 public:
     void Build(ui::Builder ui) override;
-    void Setup(Ref<CorvaneManager> corvaneManager) { _corvaneManager = std::move(corvaneManager); }
+    void Setup(Ref<CorvaneManager> corvaneManager) { m_corvaneManager = std::move(corvaneManager); }
 
     /// Ignored while cooling down or already asking.
     void OnRewindButtonClicked();
-    void SetCooldownCircleVisibility(bool isVisible) { _pie->SetEnabled(isVisible); }
-    void SetRewindButtonVisibility(bool isVisible) { _rewindButton->SetEnabled(isVisible); }
+    void SetCooldownCircleVisibility(bool isVisible) { m_CooldownObject->SetEnabled(isVisible); }
+    void SetRewindButtonVisibility(bool isVisible) { rewindButton->SetEnabled(isVisible); }
     /// Shows `num` - 1 degrees of the pie, or none below 3.
     void MakeCircle(int num);
 
@@ -34,14 +34,14 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    bool CanRewind() const { return _timeCooldown <= 0; }
+    bool CanRewind() const { return m_TimeCooldown <= 0; }
     void Rewind();
     void OnRewindNo();
 
-    Ref<CorvaneManager> _corvaneManager;
-    Ref<CooldownPie> _pie;
-    Ref<Dialog2Buttons> _confirmDialog;
-    float _timeCooldown = 0;
+    Ref<CorvaneManager> m_corvaneManager;
+    Ref<CooldownPie> m_CooldownObject;
+    Ref<Dialog2Buttons> confirmDialog;
+    float m_TimeCooldown = 0;
 };
 
 } // namespace zarnok

@@ -67,14 +67,14 @@ void PlayGameScene::OnEnable()
     GameManager::playGameScene = this;
     Input().SetEnabled(true);
     Input().mPlayGameScene = this;
-    _controlLayoutManager = object().GetInChildren<ControlLayoutManager>();
+    controlLayoutManager = object().GetInChildren<ControlLayoutManager>();
     object().GetInChildren<TouchControlManager>()->SetEnabled(true);
 }
 
 void PlayGameScene::Start()
 {
     if (GameManager::modePlay == GameManager::PlayingMode::Multiplayer_Online)
-        _corvaneMultiEventHandle.emplace(*MultiplayerManager::Instance());
+        corvaneMultiEventHandle.emplace(*MultiplayerManager::Instance());
     SetFPSIndicatorStatus(false);
     if (_corvaneManager->Failure() != CorvaneManager::StartFailure::None) {
         StartRoutine(ReportFailure());
@@ -91,7 +91,7 @@ void PlayGameScene::Start()
     screen::SetNeverSleep(true);
     ShowTouchControls(true);
     Input().isEnableUpdate = true;
-    _controlLayoutManager->ApplyControllerLayout();
+    controlLayoutManager->ApplyControllerLayout();
     RearmBanner();
     if (IsTutorialPending())
         StartTutorial();
@@ -155,9 +155,9 @@ void PlayGameScene::Update()
     if (_pauseAfterRewind)
         OnPauseButtonClicked();
 
-    if (_timeResumeTouchManager > 0 && !IsTutorialPending()) {
-        _timeResumeTouchManager -= Clock::DeltaTime();
-        if (_timeResumeTouchManager <= 0 && IsForeground())
+    if (timeResumeTouchManager > 0 && !IsTutorialPending()) {
+        timeResumeTouchManager -= Clock::DeltaTime();
+        if (timeResumeTouchManager <= 0 && IsForeground())
             ShowTouchControls(true);
     }
 }
@@ -168,7 +168,7 @@ void PlayGameScene::OnBecomeForeground()
     _isForeground = true;
     // A message that came up over the running game, such as the end of a sign-in, has taken the touch controls away.
     if (_corvaneManager->State == CorvaneManager::ConsoleState::Playing && !TouchControlManager::CanShowControl())
-        _timeResumeTouchManager = kTouchReturnSeconds;
+        timeResumeTouchManager = kTouchReturnSeconds;
 }
 
 void PlayGameScene::OnBackButtonPressed()
@@ -179,8 +179,8 @@ void PlayGameScene::OnBackButtonPressed()
         application::Quit();
     else if (IsForeground())
         OnPauseButtonClicked();
-    else if (_dialogPause && _dialogPause == GetCurrentDialog() && !WebviewManager::instance()->isShow())
-        _dialogPause->OnResumeClicked();
+    else if (dialogPause && dialogPause == GetCurrentDialog() && !WebviewManager::instance()->isShow())
+        dialogPause->OnResumeClicked();
     else
         CloseCurrentDialog(BaseGameDialog::BUTTON_ACTION_CLOSE);
 }
@@ -198,13 +198,13 @@ void PlayGameScene::OnPauseButtonClicked()
     if (_corvaneManager->IsPauseGame())
         return;
 
-    _timeResumeTouchManager = -1;
-    _dialogPause = GameManager::OpenDialog<DialogPause>();
-    if (!_dialogPause)
+    timeResumeTouchManager = -1;
+    dialogPause = GameManager::OpenDialog<DialogPause>();
+    if (!dialogPause)
         return;
     _corvaneManager->PauseGame();
     SetMusicVolume(0);
-    _dialogPause->canBeClosedIndirectly = false;
+    dialogPause->canBeClosedIndirectly = false;
     _dialogRewind->SetCooldownCircleVisibility(false);
     SendMultiplayerOnlineEventInternal(MenuEvent::ON_ENTER_PAUSE_MENU);
 }
@@ -214,7 +214,7 @@ void PlayGameScene::InterruptGame()
     if (_corvaneManager->IsPauseGame())
         return;
     _corvaneManager->PauseGame();
-    _timeResumeTouchManager = -1;
+    timeResumeTouchManager = -1;
 }
 
 void PlayGameScene::ResumeOnPause()
@@ -239,9 +239,9 @@ void PlayGameScene::ResumeGameOnRewind()
 
 void PlayGameScene::ReturnControls()
 {
-    _timeResumeTouchManager = kTouchReturnSeconds;
+    timeResumeTouchManager = kTouchReturnSeconds;
     Input().isEnableUpdate = true;
-    _controlLayoutManager->ApplyControllerLayout();
+    controlLayoutManager->ApplyControllerLayout();
     _dialogRewind->SetCooldownCircleVisibility(true);
 }
 
@@ -283,9 +283,9 @@ void PlayGameScene::OnDisable()
 void PlayGameScene::OnDestroy()
 {
     ShowTouchControls(false);
-    if (_dialogPause)
+    if (dialogPause)
         SetMusicVolume(1); // or the menus would stay silent after leaving from the pause menu
-    _corvaneMultiEventHandle.reset();
+    corvaneMultiEventHandle.reset();
     if (auto* ads = AdsManager::instance()) // it may have gone first when the app quits
         ads->bannerController()->Destroy();
 }

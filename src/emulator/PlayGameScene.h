@@ -79,17 +79,17 @@ private:
 
     Ref<CorvaneManager> _corvaneManager;
     Ref<InGameAdsFeature> _inGameAdsFeature;
-    Ref<ControlLayoutManager> _controlLayoutManager;
+    Ref<ControlLayoutManager> controlLayoutManager;
     Ref<DialogRewind> _dialogRewind;
     Ref<ui::Button> _btnPause;
     Ref<Object> _fpsDebugArea;
-    Ref<DialogPause> _dialogPause;
+    Ref<DialogPause> dialogPause;
     RoutineHandle _waitAgain;
-    Ref<DialogWaitingMult> _dialogWaitingMult;
+    Ref<DialogWaitingMult> dialogWaitingMult;
     /// In online play only.
-    std::optional<CorvaneMultiEventHandle> _corvaneMultiEventHandle;
+    std::optional<CorvaneMultiEventHandle> corvaneMultiEventHandle;
     /// While positive, counts down to showing the touch controls once more, in case a closing dialog hid them.
-    float _timeResumeTouchManager = -1;
+    float timeResumeTouchManager = -1;
     bool _inBackground = false;
     bool _pauseAfterRewind = false;
 };

@@ -13,7 +13,7 @@ void PlayGameScene::ShowWaitingDialog(Action func, bool enabletimeout, int timeo
 {
     LeavePauseMenu();
     if (OpenWaitingDialog(DialogWaitingMult::PauseData(enabletimeout, timeoutinsec)))
-        _dialogWaitingMult->OnQuitClickCB = OrQuit(std::move(func));
+        dialogWaitingMult->OnQuitClickCB = OrQuit(std::move(func));
     else
         _waitAgain = CallAfter(kOpenAgainSeconds, [=, this] { ShowWaitingDialog(func, enabletimeout, timeoutinsec); });
 }
@@ -22,43 +22,43 @@ void PlayGameScene::ShowWaitingDialogWithCode(const std::string& roomCode, Actio
                                               int timeoutinsec)
 {
     LeavePauseMenu();
-    if (_dialogWaitingMult)
-        _dialogWaitingMult->ChangetoWaitingDialog(roomCode, encode, enabletimeout, timeoutinsec);
+    if (dialogWaitingMult)
+        dialogWaitingMult->ChangetoWaitingDialog(roomCode, encode, enabletimeout, timeoutinsec);
     else if (!OpenWaitingDialog(DialogWaitingMult::WaitingData(roomCode, encode, enabletimeout, timeoutinsec)))
         return;
-    _dialogWaitingMult->OnQuitServerClickCB = OrQuit(std::move(func));
+    dialogWaitingMult->OnQuitServerClickCB = OrQuit(std::move(func));
 }
 
 void PlayGameScene::ShowWaitingDialogWithRetry(Action funcQuit, Action funcRetry)
 {
     LeavePauseMenu();
-    if (_dialogWaitingMult) {
+    if (dialogWaitingMult) {
         // Only the library switches an open dialog, so the actions are those of local play.
-        _dialogWaitingMult->SetCurrentStateDialog(DIALOGWAITINSTATE::INTERRUPT);
+        dialogWaitingMult->SetCurrentStateDialog(DIALOGWAITINSTATE::INTERRUPT);
         funcQuit = funcRetry = nullptr;
     } else if (!OpenWaitingDialog(DialogWaitingMult::StateData(DIALOGWAITINSTATE::INTERRUPT))) {
         return;
     }
-    _dialogWaitingMult->OnQuitServerClickCB = OrQuit(std::move(funcQuit));
-    _dialogWaitingMult->OnRetryClickCB = funcRetry ? std::move(funcRetry) : Bind(this, &PlayGameScene::ClientReconnect);
+    dialogWaitingMult->OnQuitServerClickCB = OrQuit(std::move(funcQuit));
+    dialogWaitingMult->OnRetryClickCB = funcRetry ? std::move(funcRetry) : Bind(this, &PlayGameScene::ClientReconnect);
 }
 
 void PlayGameScene::ShowWrongRomNameDialog()
 {
     LeavePauseMenu();
-    if (_dialogWaitingMult)
-        _dialogWaitingMult->SetCurrentStateDialog(DIALOGWAITINSTATE::WRONGROM);
+    if (dialogWaitingMult)
+        dialogWaitingMult->SetCurrentStateDialog(DIALOGWAITINSTATE::WRONGROM);
     else if (!OpenWaitingDialog(DialogWaitingMult::StateData(DIALOGWAITINSTATE::WRONGROM)))
         return CallActionDelay([this] { ShowWrongRomNameDialog(); }, kOpenAgainSeconds);
-    _dialogWaitingMult->OnQuitClickCB = OrQuit({});
+    dialogWaitingMult->OnQuitClickCB = OrQuit({});
 }
 
 void PlayGameScene::CloseWaitingDialog()
 {
     _waitAgain.Stop(); // or it would open after its reason has gone, and nothing would close it
-    if (!_dialogWaitingMult)
+    if (!dialogWaitingMult)
         return;
-    std::exchange(_dialogWaitingMult, nullptr)->FinishWaiting();
+    std::exchange(dialogWaitingMult, nullptr)->FinishWaiting();
     CloseAllDialog("true");
     ResumeGame();
 }
@@ -67,26 +67,26 @@ void PlayGameScene::CloseAllDialog()
 {
     // The whole stack, since a question in front of the pause menu would keep that open.
     CloseAllDialog(BaseGameDialog::NO_SFX);
-    _dialogPause = nullptr;
-    _dialogWaitingMult = nullptr;
+    dialogPause = nullptr;
+    dialogWaitingMult = nullptr;
     if (_corvaneManager->IsPauseGame())
         ResumeGame();
-    _timeResumeTouchManager = -1; // or the touch controls would come back behind the next dialog
+    timeResumeTouchManager = -1; // or the touch controls would come back behind the next dialog
 }
 
 void PlayGameScene::LeavePauseMenu()
 {
-    if (_corvaneManager->IsPauseGame() && _dialogPause && !_dialogWaitingMult)
-        std::exchange(_dialogPause, nullptr)->OnResumeClicked();
-    _timeResumeTouchManager = -1;
+    if (_corvaneManager->IsPauseGame() && dialogPause && !dialogWaitingMult)
+        std::exchange(dialogPause, nullptr)->OnResumeClicked();
+    timeResumeTouchManager = -1;
 }
 
 bool PlayGameScene::OpenWaitingDialog(std::string data)
 {
-    _dialogWaitingMult = GameManager::OpenDialog<DialogWaitingMult>(std::move(data));
-    if (_dialogWaitingMult)
+    dialogWaitingMult = GameManager::OpenDialog<DialogWaitingMult>(std::move(data));
+    if (dialogWaitingMult)
         _corvaneManager->PauseGame();
-    return _dialogWaitingMult != nullptr;
+    return dialogWaitingMult != nullptr;
 }
 
 PlayGameScene::Action PlayGameScene::OrQuit(Action action)
@@ -96,8 +96,8 @@ PlayGameScene::Action PlayGameScene::OrQuit(Action action)
 
 void PlayGameScene::SendMultiplayerOnlineEventInternal(MenuEvent even)
 {
-    if (_corvaneMultiEventHandle)
-        _corvaneMultiEventHandle->SendRequest(even);
+    if (corvaneMultiEventHandle)
+        corvaneMultiEventHandle->SendRequest(even);
 }
 
 void PlayGameScene::OnQuitMultiplayer(const std::string&)

@@ -64,8 +64,8 @@ void GameInputController::OnEnable()
 
 void GameInputController::SetCBInputHasChange(OnInputChange cBInputHasChange)
 {
-    _onInputChange = std::move(cBInputHasChange);
-    _reportedKeys = {};
+    onInputChange = std::move(cBInputHasChange);
+    pre_keys = {};
 }
 
 void GameInputController::OnDeviceChange(const InputDevice& device, DeviceChange change)
@@ -122,21 +122,21 @@ void GameInputController::Update()
     if (!isEnableUpdate)
         return;
 
-    _isPlayerAction = false;
+    mIsPlayerAction = false;
     ClearInput();
     UpdateActionButtons();
     UpdateDPad();
 
-    if (_isPlayerAction) {
+    if (mIsPlayerAction) {
         // These keys were made with the touch table, so they are not reported.
         if (IsPadTakingOver())
             return EnableControlSchemeToBeUsed();
         if (auto* analytics = AnalyticsManager::instance())
             analytics->OnPlayerAction();
     }
-    if (_onInputChange && _keys[0] != _reportedKeys) {
-        _reportedKeys = _keys[0];
-        _onInputChange();
+    if (onInputChange && keys[0] != pre_keys) {
+        pre_keys = keys[0];
+        onInputChange();
     }
 }
 
@@ -158,7 +158,7 @@ void GameInputController::UpdateDPad()
                                                                 {GamepadButton::DPadDown, BTN_DOWN}};
     for (const auto& [button, key] : kDirections) {
         if (Pad().isKeyDown(button)) {
-            _isPlayerAction = true;
+            mIsPlayerAction = true;
             Press(key);
         }
     }
@@ -171,7 +171,7 @@ void GameInputController::ApplyControllerButtonAction(GamepadButton button, BUTT
     if (action == NONE)
         return;
 
-    _isPlayerAction = true;
+    mIsPlayerAction = true;
     const bool freshPress = Pad().isDownThisFrame(button);
     if (action == BTN_START) {
         HoldStart(freshPress);
@@ -180,7 +180,7 @@ void GameInputController::ApplyControllerButtonAction(GamepadButton button, BUTT
     } else if (action >= BTN_C1) {
         Press(action == BTN_C1 ? BTN_B : BTN_A);
         Press(action == BTN_C2 ? BTN_B : BTN_C);
-    } else if (_corvaneManager && !_corvaneManager->IsPauseGame()) {
+    } else if (corvaneManager && !corvaneManager->IsPauseGame()) {
         Press(action);
     }
 }
@@ -190,21 +190,21 @@ void GameInputController::HoldStart(bool freshPress)
 {
     if (IsPadTakingOver())
         return;
-    _shortPressArmed |= freshPress;
-    _startHeldFor += Clock::DeltaTime();
-    if (_startHeldFor < BACK_MENU_PRESS_THRESHOLD)
+    canPauseInGame |= freshPress;
+    mMenuPressTimes += Clock::DeltaTime();
+    if (mMenuPressTimes < BACK_MENU_PRESS_THRESHOLD)
         return;
 
-    _startHeldFor = 0;
+    mMenuPressTimes = 0;
     if (mPlayGameScene) {
         mPlayGameScene->OnPauseButtonClicked();
-        _shortPressArmed = false;
+        canPauseInGame = false;
     }
 }
 
 void GameInputController::ReleaseStart()
 {
-    if (std::exchange(_startHeldFor, 0) > 0 && std::exchange(_shortPressArmed, false))
+    if (std::exchange(mMenuPressTimes, 0) > 0 && std::exchange(canPauseInGame, false))
         Press(BTN_START);
 }
 
@@ -217,7 +217,7 @@ void GameInputController::RequestRewind()
     if (auto* rewind = World::Find<DialogRewind>())
         rewind->OnRewindButtonClicked();
     if (!TouchControlManager::CanShowControl())
-        _shortPressArmed = false;
+        canPauseInGame = false;
 }
 
 void GameInputController::CaptureForRemap(GamepadButton button)

@@ -61,10 +61,10 @@ public:
     Ref<PlayGameScene> mPlayGameScene;
 
     /// The local player's buffer, then the second player's, which is never written here.
-    const std::array<KeyBuffer, 2>& PlayerKeys() const { return _keys; }
+    const std::array<KeyBuffer, 2>& PlayerKeys() const { return keys; }
     /// Called within the frame in which the local player's keys change.
     void SetCBInputHasChange(OnInputChange cBInputHasChange);
-    void SetCorvaneManager(Ref<CorvaneManager> runtime) { _corvaneManager = std::move(runtime); }
+    void SetCorvaneManager(Ref<CorvaneManager> runtime) { corvaneManager = std::move(runtime); }
     /// Loads the fixed table that the on-screen controls need, or else the player's own mapping.
     void SetButtonMapping(bool isUseDefaultMapping = false);
 
@@ -85,7 +85,7 @@ private:
     void EnableControlSchemeToBeUsed(bool isForceEnableTouch = false);
     static BUTTON MapControllerKeyToOmbrelKey(std::string_view controllerKey);
 
-    void ClearInput() { _keys[0] = {}; }
+    void ClearInput() { keys[0] = {}; }
     void UpdateActionButtons();
     void UpdateDPad();
     void ApplyControllerButtonAction(GamepadButton button, BUTTON action);
@@ -94,18 +94,21 @@ private:
     void RequestRewind();
     void ReleaseCheckUiControl() { isLockCheckUIControl = false; }
     void CaptureForRemap(GamepadButton button);
-    void Press(BUTTON key) { _keys[0][key] = 1; }
+    void Press(BUTTON key) { keys[0][key] = 1; }
 
-    std::array<KeyBuffer, 2> _keys{};
-    KeyBuffer _reportedKeys{};
-    OnInputChange _onInputChange;
-    Ref<CorvaneManager> _corvaneManager;
+    std::array<KeyBuffer, 2> keys{};
+    /// The keys that were reported last.
+    KeyBuffer pre_keys{};
+    OnInputChange onInputChange;
+    Ref<CorvaneManager> corvaneManager;
     /// For each of `kActionButtons`.
     std::array<BUTTON, std::size(kActionButtons)> _actions{NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE};
 
-    bool _isPlayerAction = false;
-    bool _shortPressArmed = false;
-    float _startHeldFor = 0;
+    bool mIsPlayerAction = false;
+    /// The press of START was seen, so its release may send the key.
+    bool canPauseInGame = false;
+    /// Seconds for which START has been held.
+    float mMenuPressTimes = 0;
     bool _watchesDevices = false;
 
     std::map<GamepadButton, BUTTON> _mapAction;

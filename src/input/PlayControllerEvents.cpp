@@ -6,7 +6,7 @@ using enum GamepadButton;
 
 std::array<std::pair<GamepadButton, InputAction*>, 13> PlayControllerEvents::Actions() const
 {
-    const auto& map = _controller.GamePlay;
+    const auto& map = controller.GamePlay;
     return {{{DPadLeft, &map.Left},
              {DPadRight, &map.Right},
              {DPadUp, &map.Up},
@@ -34,7 +34,7 @@ void PlayControllerEvents::Awake()
 void PlayControllerEvents::Press(GamepadButton button)
 {
     _held = _held | button;
-    _startWasPressed |= button == GamepadButton::Start;
+    wasButton_Start_KeyDown |= button == GamepadButton::Start;
 }
 
 bool PlayControllerEvents::isDownThisFrame(GamepadButton key) const

@@ -19,7 +19,7 @@ public:
     bool isKeyDown(GamepadButton key) const { return HasAny(_held, key); }
     bool isDownThisFrame(GamepadButton key) const;
     /// Knows of `Start` only.
-    bool wasKeyDown(GamepadButton key) const { return _startWasPressed && HasAny(key, GamepadButton::Start); }
+    bool wasKeyDown(GamepadButton key) const { return wasButton_Start_KeyDown && HasAny(key, GamepadButton::Start); }
     /// By `Key`; false for any other number.
     bool isKeyDown(int key) const;
     bool anyKeyDown() const { return _held != GamepadButton::None; }
@@ -54,9 +54,9 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override { _controller.Enable(); }
-    void OnDisable() override { _controller.Disable(); }
-    void LateUpdate() override { _startWasPressed = false; }
+    void OnEnable() override { controller.Enable(); }
+    void OnDisable() override { controller.Disable(); }
+    void LateUpdate() override { wasButton_Start_KeyDown = false; }
 
     std::array<std::pair<GamepadButton, InputAction*>, 13> Actions() const;
     void Press(GamepadButton button);
@@ -64,9 +64,9 @@ private:
 
     static inline Ref<PlayControllerEvents> _instance;
 
-    PlayerControls _controller;
+    PlayerControls controller;
     GamepadButton _held = GamepadButton::None;
-    bool _startWasPressed = false;
+    bool wasButton_Start_KeyDown = false;
 };
 
 } // namespace zarnok

@@ -14,13 +14,13 @@ struct Call {
 
 // Recursive, because a callback calls into the library, which may raise the next one on the spot.
 std::recursive_mutex queueMutex;
-std::deque<Call> queue;
+std::deque<Call> m_acctionNeedRun;
 std::atomic<bool> anyQueued = false; // spares the usual frame the lock
 
 void ClearQueue()
 {
     const std::lock_guard lock(queueMutex);
-    queue.clear();
+    m_acctionNeedRun.clear();
     anyQueued = false;
 }
 
@@ -34,7 +34,7 @@ void DelegateHandler::AddCallBack(Registration registration, InputStringDelegate
 void DelegateHandler::InputStringDelegateInManagedCode(InputStringDelegate target, const char* text)
 {
     const std::lock_guard lock(queueMutex);
-    queue.push_back({target, text ? text : ""});
+    m_acctionNeedRun.push_back({target, text ? text : ""});
     anyQueued = true;
 }
 
@@ -49,9 +49,9 @@ void DelegateHandler::Update()
     if (!anyQueued)
         return;
     const std::lock_guard lock(queueMutex);
-    while (!queue.empty()) {
-        const Call call = std::move(queue.front());
-        queue.pop_front();
+    while (!m_acctionNeedRun.empty()) {
+        const Call call = std::move(m_acctionNeedRun.front());
+        m_acctionNeedRun.pop_front();
         call.target(call.text.c_str());
     }
     anyQueued = false;

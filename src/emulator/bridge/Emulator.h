@@ -22,7 +22,7 @@ public:
     virtual ~Emulator() = default;
 
     /// Shows the frame copied last. Null before `Init`.
-    const std::shared_ptr<Texture>& GetCurrentTexture() const { return _curTexture; }
+    const std::shared_ptr<Texture>& GetCurrentTexture() const { return curTexture; }
 
     virtual void Init() = 0;
     /// False when the ROM is refused.
@@ -69,7 +69,7 @@ public:
     virtual void RegisterDelegate() {}
 
 protected:
-    std::shared_ptr<Texture> _curTexture;
+    std::shared_ptr<Texture> curTexture;
 };
 
 // What an emulator may offer besides. Callers ask with `dynamic_cast` and skip what is not there.

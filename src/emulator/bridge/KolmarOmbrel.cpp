@@ -21,8 +21,8 @@ void OnPlayScene(const char* text)
 void KolmarOmbrel::Init()
 {
     _library.InitOmbrix();
-    _buffer.resize(EMULATOR_WIDTH * EMULATOR_HEIGHT * TEXTURE_PIXEL_SIZE);
-    _curTexture = std::make_shared<Texture>(EMULATOR_WIDTH, EMULATOR_HEIGHT, Texture::Format::Rgb);
+    _BUFFER.resize(EMULATOR_WIDTH * EMULATOR_HEIGHT * TEXTURE_PIXEL_SIZE);
+    curTexture = std::make_shared<Texture>(EMULATOR_WIDTH, EMULATOR_HEIGHT, Texture::Format::Rgb);
 }
 
 void KolmarOmbrel::EmulatorSetBramSavePath(const std::filesystem::path& filePath) const
@@ -39,15 +39,15 @@ bool KolmarOmbrel::StartGame(std::span<const std::byte> rom)
 
 void KolmarOmbrel::Render()
 {
-    _library.GetFrameBufferOmbrix(_buffer.data(), EMULATOR_WIDTH, EMULATOR_HEIGHT);
-    _curTexture->Upload(_buffer);
+    _library.GetFrameBufferOmbrix(_BUFFER.data(), EMULATOR_WIDTH, EMULATOR_HEIGHT);
+    curTexture->Upload(_BUFFER);
 }
 
 bool KolmarOmbrel::RenderFrameRewindBuffer()
 {
-    if (!_library.GetFrameRewindBufferOmbrix(_buffer.data(), EMULATOR_WIDTH, EMULATOR_HEIGHT))
+    if (!_library.GetFrameRewindBufferOmbrix(_BUFFER.data(), EMULATOR_WIDTH, EMULATOR_HEIGHT))
         return false;
-    _curTexture->Upload(_buffer);
+    curTexture->Upload(_BUFFER);
     return true;
 }
 

@@ -51,7 +51,7 @@ public:
     int GetByteAt(std::uint32_t address) override { return _library.GetByteAtOmbrix(address); }
     void WriteByteAt(std::uint32_t address, std::uint32_t value) override;
 
-    std::span<const std::byte> GetFrameBuffer() const override { return _buffer; }
+    std::span<const std::byte> GetFrameBuffer() const override { return _BUFFER; }
     void RegisterDelegate() override;
 
     void EnableSixButtonControll(bool enable) override { _library.EnableSixButtonControllOmbrix(enable); }
@@ -66,7 +66,7 @@ public:
 
 private:
     const ombrix::EmulatorApi _library;
-    std::vector<std::byte> _buffer;
+    std::vector<std::byte> _BUFFER;
 };
 
 } // namespace zarnok

@@ -15,10 +15,10 @@ std::size_t NextPowerOfTwo(std::size_t value)
 
 void VideoOutputHandler::Link(std::span<std::int32_t> buffer, int width, int height)
 {
-    _image = buffer;
-    _width = std::max(width, 0);
-    _height = std::max(height, 0);
-    _buffer.assign(NextPowerOfTwo(_width) * NextPowerOfTwo(_height) * TEXTURE_PIXEL_SIZE, {});
+    _IMG = buffer;
+    _WIDTH = std::max(width, 0);
+    _HEIGHT = std::max(height, 0);
+    _BUFFER.assign(NextPowerOfTwo(_WIDTH) * NextPowerOfTwo(_HEIGHT) * TEXTURE_PIXEL_SIZE, {});
 }
 
 void VideoOutputHandler::Resize(int width, int height)
@@ -29,16 +29,16 @@ void VideoOutputHandler::Resize(int width, int height)
 
 bool VideoOutputHandler::UpdateTexture(Texture& texture)
 {
-    const std::size_t width = _width, height = _height;
+    const std::size_t width = _WIDTH, height = _HEIGHT;
     const std::size_t textureWidth = texture.Width(), textureHeight = texture.Height();
     if (textureWidth != NextPowerOfTwo(width) || textureHeight != NextPowerOfTwo(height) ||
-        _image.size() < width * height)
+        _IMG.size() < width * height)
         return false;
 
     for (std::size_t row = 0; row < height; ++row)
-        std::ranges::copy(std::as_bytes(_image.subspan(row * width, width)),
-                          _buffer.data() + (textureHeight - height + row) * textureWidth * TEXTURE_PIXEL_SIZE);
-    return texture.Upload(_buffer);
+        std::ranges::copy(std::as_bytes(_IMG.subspan(row * width, width)),
+                          _BUFFER.data() + (textureHeight - height + row) * textureWidth * TEXTURE_PIXEL_SIZE);
+    return texture.Upload(_BUFFER);
 }
 
 } // namespace zarnok

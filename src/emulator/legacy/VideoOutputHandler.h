@@ -27,10 +27,10 @@ class VideoOutputHandler final : public IVideoOutputHandler {
 public:
     static constexpr int TEXTURE_PIXEL_SIZE = 4;
 
-    std::span<std::int32_t> DATA() override { return _image; }
-    int HEIGHT() const override { return _height; }
-    int WIDTH() const override { return _width; }
-    std::span<const std::byte> BUFFER() const { return _buffer; }
+    std::span<std::int32_t> DATA() override { return _IMG; }
+    int HEIGHT() const override { return _HEIGHT; }
+    int WIDTH() const override { return _WIDTH; }
+    std::span<const std::byte> BUFFER() const { return _BUFFER; }
 
     void Link(std::span<std::int32_t> buffer, int width, int height) override;
     void Resize(int width, int height) override;
@@ -42,11 +42,11 @@ public:
     bool UpdateTexture(Texture& texture);
 
 private:
-    int _width = 0;
-    int _height = 0;
-    std::span<std::int32_t> _image;
+    int _WIDTH = 0;
+    int _HEIGHT = 0;
+    std::span<std::int32_t> _IMG;
     std::vector<std::int32_t> _ownImage;
-    std::vector<std::byte> _buffer;
+    std::vector<std::byte> _BUFFER;
 };
 
 } // namespace zarnok

@@ -17,7 +17,7 @@ constexpr Vec2 kNormalSize{856, 642};
 
 } // namespace
 
-GraphicFilter::GraphicFilter(GameImage& image) : _image(&image) {}
+GraphicFilter::GraphicFilter(GameImage& image) : m_Image(&image) {}
 
 void GraphicFilter::Awake()
 {
@@ -75,19 +75,19 @@ void GraphicFilter::Apply(PixelType type, Vec2 referenceResolution, Vec2 size, f
     object().GetInParents<ui::Canvas>()->referenceResolution = referenceResolution;
     object().transform.sizeDelta = size;
     object().transform.position = {0, y};
-    _image->uvRect = {{0, 0}, {1, shownRows}};
+    m_Image->uvRect = {{0, 0}, {1, shownRows}};
     UpdateGraphicFilter();
 }
 
 void GraphicFilter::UpdateGraphicFilter()
 {
-    if (!_image->texture)
+    if (!m_Image->texture)
         return;
     using enum GRAPHIC_FILTER_MODE;
     const auto filterMode = static_cast<GRAPHIC_FILTER_MODE>(prefs::GetInt(GameConfigs::KEY_FILTER_MODE));
-    _image->texture->SetSampling(filterMode == _SETTINGS_FILTER_SMOOTH ? Texture::Sampling::Bilinear
-                                                                       : Texture::Sampling::Point);
-    _image->scanLines = filterMode == _SETTINGS_FILTER_SCANLINES;
+    m_Image->texture->SetSampling(filterMode == _SETTINGS_FILTER_SMOOTH ? Texture::Sampling::Bilinear
+                                                                        : Texture::Sampling::Point);
+    m_Image->scanLines = filterMode == _SETTINGS_FILTER_SCANLINES;
 }
 
 } // namespace zarnok

@@ -45,7 +45,7 @@ private:
 
     void Apply(PixelType type, Vec2 referenceResolution, Vec2 size, float y, float shownRows);
 
-    Ref<GameImage> _image;
+    Ref<GameImage> m_Image;
     PixelType _pixelType = PixelType::Normal;
     Vec2 _screenSize;
 };

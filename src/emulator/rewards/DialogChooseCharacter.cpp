@@ -8,8 +8,8 @@ void DialogChooseCharacter::OnLoaded(const std::string& data)
 {
     BaseGameDialog::OnLoaded(data);
     const auto present = strings::ParseInt(data);
-    for (int index = 0; index < std::ssize(_chars); ++index)
-        _chars[index]->SetActive(index != present);
+    for (int index = 0; index < std::ssize(Chars); ++index)
+        Chars[index]->SetActive(index != present);
 }
 
 void DialogChooseCharacter::OnCharClick(int charpos)

@@ -16,7 +16,7 @@ public:
     std::function<void(int charpos)> ChoosedCallBack;
 
 private:
-    std::vector<Ref<Object>> _chars;
+    std::vector<Ref<Object>> Chars;
 };
 
 } // namespace zarnok

@@ -18,7 +18,7 @@ void DialogChooseCharacter::Build(ui::Builder ui)
         const auto portrait = Sprite::Load(fmt::format("UI/Character_{}", name));
         ui::Builder(theme::Picture(card, "Image", portrait)).Height(kPortraitHeight);
         theme::Label(card, "Text", theme::TextStyle::Button).SetText(name);
-        _chars.push_back(card);
+        Chars.push_back(card);
     }
     CloseOnClick(panel.CloseButton());
 }

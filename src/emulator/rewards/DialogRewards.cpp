@@ -12,8 +12,8 @@ namespace zarnok {
 void DialogRewards::OnLoaded(const std::string& data)
 {
     BaseGameDialog::OnLoaded(data);
-    _inGameAdsFeature = World::Find<InGameAdsFeature>();
-    const auto config = json::Parse(_inGameAdsFeature ? _inGameAdsFeature->GetConfigButtons() : "");
+    inGameAdsFeature = World::Find<InGameAdsFeature>();
+    const auto config = json::Parse(inGameAdsFeature ? inGameAdsFeature->GetConfigButtons() : "");
     if (!config)
         return;
 
@@ -30,16 +30,16 @@ void DialogRewards::LinkButtons(const std::vector<ui::Button*>& rewards)
     constexpr auto kExplicit = ui::Navigation::Mode::Explicit;
     const auto count = rewards.size();
     for (std::size_t i = 0; i < count; ++i)
-        rewards[i]->navigation = {kExplicit, _closeButton, _infoButton, rewards[(i + count - 1) % count],
+        rewards[i]->navigation = {kExplicit, closeButton, infoButton, rewards[(i + count - 1) % count],
                                   rewards[(i + 1) % count]};
-    _closeButton->navigation = {.mode = kExplicit, .down = rewards.back(), .left = rewards.back(), .right = rewards[0]};
-    _infoButton->navigation = {.mode = kExplicit, .up = rewards.back(), .left = rewards.back(), .right = rewards[0]};
+    closeButton->navigation = {.mode = kExplicit, .down = rewards.back(), .left = rewards.back(), .right = rewards[0]};
+    infoButton->navigation = {.mode = kExplicit, .up = rewards.back(), .left = rewards.back(), .right = rewards[0]};
 }
 
 void DialogRewards::OnButtonClick(int pos)
 {
-    if (_inGameAdsFeature)
-        _inGameAdsFeature->OnButtonClick(pos);
+    if (inGameAdsFeature)
+        inGameAdsFeature->OnButtonClick(pos);
 }
 
 void DialogRewards::OnGetInfoClick()

@@ -19,10 +19,10 @@ private:
     ui::Button& AddRewardButton(int pos, std::string_view key, std::string_view spritePath);
     void LinkButtons(const std::vector<ui::Button*>& rewards);
 
-    Ref<InGameAdsFeature> _inGameAdsFeature;
-    Ref<Object> _listButtons;
-    Ref<ui::Button> _closeButton;
-    Ref<ui::Button> _infoButton;
+    Ref<InGameAdsFeature> inGameAdsFeature;
+    Ref<Object> listButtons;
+    Ref<ui::Button> closeButton;
+    Ref<ui::Button> infoButton;
 };
 
 } // namespace zarnok

@@ -12,7 +12,7 @@ namespace zarnok {
 
 void InGameAdsBehaviour::Init(CorvaneManager& corvaneManager)
 {
-    _corvaneManager = &corvaneManager;
+    _CorvaneManager = &corvaneManager;
     LoadConfigs();
 }
 
@@ -23,25 +23,25 @@ Routine InGameAdsBehaviour::SetEasyLevelOnLaunchGame()
 
 int InGameAdsBehaviour::Read(std::uint32_t address, Width width) const
 {
-    if (!_corvaneManager)
+    if (!_CorvaneManager)
         return 0;
-    return width == Width::Byte ? _corvaneManager->GetByteAtAddress(address)
-                                : _corvaneManager->GetValueAtAddress(address, true, false);
+    return width == Width::Byte ? _CorvaneManager->GetByteAtAddress(address)
+                                : _CorvaneManager->GetValueAtAddress(address, true, false);
 }
 
 void InGameAdsBehaviour::Write(std::uint32_t address, std::uint32_t value, Width width) const
 {
-    if (!_corvaneManager)
+    if (!_CorvaneManager)
         return;
     if (width == Width::Byte)
-        _corvaneManager->SetByteAtAddress(address, value);
+        _CorvaneManager->SetByteAtAddress(address, value);
     else
-        _corvaneManager->SetValueAtAddress(address, value, true);
+        _CorvaneManager->SetValueAtAddress(address, value, true);
 }
 
 bool InGameAdsBehaviour::RequireState(std::uint32_t addressState, int state) const
 {
-    if (!_corvaneManager)
+    if (!_CorvaneManager)
         return false;
     const bool inState = Read(addressState) == state;
     if (!inState)

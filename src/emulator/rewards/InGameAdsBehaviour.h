@@ -15,7 +15,7 @@ class InGameAdsBehaviour : public Tracked {
 public:
     void Init(CorvaneManager& corvaneManager);
     /// A JSON object whose members "0", "1" and so on each hold a text key and a sprite's path, joined by a comma.
-    const std::string& GetConfigButtons() const { return _configsButtons; }
+    const std::string& GetConfigButtons() const { return ConfigsButtons; }
 
     /// `pos` counts through the configured buttons.
     virtual void OnButtonInGameAdsClick(int /*pos*/) {}
@@ -29,7 +29,7 @@ protected:
     };
     enum class Width { Byte, Word };
 
-    virtual void LoadConfigs() { _configsButtons.clear(); }
+    virtual void LoadConfigs() { ConfigsButtons.clear(); }
 
     int Read(std::uint32_t address, Width width = Width::Word) const;
     void Write(std::uint32_t address, std::uint32_t value, Width width = Width::Word) const;
@@ -44,8 +44,8 @@ protected:
     /// Asks, shows the video, and calls `grant` if it was watched to its end.
     void AskForAdWatchConfirmation(const std::string& data, const std::string& question, std::function<void()> grant);
 
-    Ref<CorvaneManager> _corvaneManager;
-    std::string _configsButtons;
+    Ref<CorvaneManager> _CorvaneManager;
+    std::string ConfigsButtons;
 
 private:
     void ShowRewardVideo(const std::function<void()>& grant, const std::string& data);

@@ -7,13 +7,13 @@ namespace zarnok {
 void InGameAdsFeature::Init(CorvaneManager& corvaneManager)
 {
     StopEventSetEasyLevelOnLaunchGame(); // it belongs to the behaviour that is replaced
-    _inGameAdsBehaviour = std::make_unique<ZBQ2Behaviour>();
-    _inGameAdsBehaviour->Init(corvaneManager);
+    inGameAdsBehaviour = std::make_unique<ZBQ2Behaviour>();
+    inGameAdsBehaviour->Init(corvaneManager);
 }
 
 void InGameAdsFeature::StartEventSetEasyLevelOnLaunchGame()
 {
-    _routineEasyLevelOnLaunchGame = StartRoutine(_inGameAdsBehaviour->SetEasyLevelOnLaunchGame());
+    routineEasyLevelOnLaunchGame = StartRoutine(inGameAdsBehaviour->SetEasyLevelOnLaunchGame());
 }
 
 } // namespace zarnok

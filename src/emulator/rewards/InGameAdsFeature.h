@@ -10,14 +10,14 @@ class InGameAdsFeature final : public Component {
 public:
     void Init(CorvaneManager& corvaneManager);
     void StartEventSetEasyLevelOnLaunchGame();
-    void StopEventSetEasyLevelOnLaunchGame() { _routineEasyLevelOnLaunchGame.Stop(); }
+    void StopEventSetEasyLevelOnLaunchGame() { routineEasyLevelOnLaunchGame.Stop(); }
 
-    const std::string& GetConfigButtons() const { return _inGameAdsBehaviour->GetConfigButtons(); }
-    void OnButtonClick(int pos) { _inGameAdsBehaviour->OnButtonInGameAdsClick(pos); }
+    const std::string& GetConfigButtons() const { return inGameAdsBehaviour->GetConfigButtons(); }
+    void OnButtonClick(int pos) { inGameAdsBehaviour->OnButtonInGameAdsClick(pos); }
 
 private:
-    std::unique_ptr<InGameAdsBehaviour> _inGameAdsBehaviour = std::make_unique<InGameAdsBehaviour>();
-    RoutineHandle _routineEasyLevelOnLaunchGame;
+    std::unique_ptr<InGameAdsBehaviour> inGameAdsBehaviour = std::make_unique<InGameAdsBehaviour>();
+    RoutineHandle routineEasyLevelOnLaunchGame;
 };
 
 } // namespace zarnok

@@ -8,9 +8,9 @@
 namespace zarnok {
 namespace {
 
-constexpr std::uint32_t kAddressState = 0xFFFC02;
+constexpr std::uint32_t addressState = 0xFFFC02;
 constexpr std::uint32_t kAddressLives = 0xFFEF82;
-constexpr std::uint32_t kAddressChar = 0xFFEF0C;
+constexpr std::uint32_t addressChar = 0xFFEF0C;
 constexpr std::uint32_t kAddressDifficulty = 0xFFFD04;
 constexpr int kActionPhase = 0x8014;
 constexpr int kEasy = 2;
@@ -20,7 +20,7 @@ constexpr int kMostLives = 5;
 
 void ZBQ2Behaviour::LoadConfigs()
 {
-    _configsButtons = R"({"0":"_AP_MORE_LIFE,UI/Reward_MC","1":"_ZBQ2_CHEAT_SWITCH_CHARACTER,UI/Reward_MSA"})";
+    ConfigsButtons = R"({"0":"_AP_MORE_LIFE,UI/Reward_MC","1":"_ZBQ2_CHEAT_SWITCH_CHARACTER,UI/Reward_MSA"})";
 }
 
 Routine ZBQ2Behaviour::SetEasyLevelOnLaunchGame()
@@ -31,7 +31,7 @@ Routine ZBQ2Behaviour::SetEasyLevelOnLaunchGame()
 
 void ZBQ2Behaviour::OnButtonInGameAdsClick(int pos)
 {
-    if (!RequireState(kAddressState, kActionPhase))
+    if (!RequireState(addressState, kActionPhase))
         return;
     if (pos == 0)
         ShowRewardVideotoGetMoreLife(kAddressLives, 1, kMostLives);
@@ -41,7 +41,7 @@ void ZBQ2Behaviour::OnButtonInGameAdsClick(int pos)
 
 void ZBQ2Behaviour::ShowDiaLogChooseCharacter()
 {
-    if (auto* dialog = GameManager::OpenDialog<DialogChooseCharacter>(std::to_string(Read(kAddressChar) / 2)))
+    if (auto* dialog = GameManager::OpenDialog<DialogChooseCharacter>(std::to_string(Read(addressChar) / 2)))
         dialog->ChoosedCallBack = Bind(this, &ZBQ2Behaviour::OnChoosedCharCallback);
 }
 
@@ -52,7 +52,7 @@ void ZBQ2Behaviour::OnChoosedCharCallback(int charpos)
                               strings::Format(LoadKey("_ZBQ2_CHEAT_SWITCH_CHARACTER_CONFIRM"), name), [=, this] {
                                   const auto done = strings::Format(LoadKey("_ZBQ2_CHEAT_SWITCH_CHARACTER_DONE"), name);
                                   GameManager::CreateConfirmationDialog({}, done, false);
-                                  Write(kAddressChar, charpos);
+                                  Write(addressChar, charpos);
                               });
 }
 

@@ -24,20 +24,20 @@ float BackgroundAlpha()
 
 void DialogAdvancedControlSettings::Awake()
 {
-    _bgImg->color.a = BackgroundAlpha();
+    bgImg->color.a = BackgroundAlpha();
     // This game has three buttons, so the choice of six is never offered.
-    _layoutSelect->SetOptions({LoadKey("_ADVANCED_CONTROL_3_BUTTONS"), LoadKey("_ADVANCED_CONTROL_6_BUTTONS")});
-    _layoutSelect->SetActive(false);
-    _btnEditor->ShowLayout(3);
+    layoutSelect->SetOptions({LoadKey("_ADVANCED_CONTROL_3_BUTTONS"), LoadKey("_ADVANCED_CONTROL_6_BUTTONS")});
+    layoutSelect->SetActive(false);
+    btnEditor->ShowLayout(3);
     HideAdvancedControlSettings();
     CallAfter(kEditorDelay, [this] { ShowAdvancedControlSettings(); });
 
     using enum HapticTouch::Mode;
-    _styleSelect->SetOptions({LoadKey("_ADVANCED_CONTROL_MODERN"), LoadKey("_ADVANCED_CONTROL_ARCADE")});
-    _styleSelect->SetValue(TouchLayout::Load().style);
-    _hapticSelect->captionPrefix = LoadKey("_HAPTIC_LABEL") + ": ";
-    _hapticSelect->SetOptions({HapticTouch::ModeName(OFF), HapticTouch::ModeName(WEAK), HapticTouch::ModeName(STRONG)});
-    _hapticSelect->SetValue(HapticTouch::SavedMode());
+    styleSelect->SetOptions({LoadKey("_ADVANCED_CONTROL_MODERN"), LoadKey("_ADVANCED_CONTROL_ARCADE")});
+    styleSelect->SetValue(TouchLayout::Load().style);
+    hapticSelect->captionPrefix = LoadKey("_HAPTIC_LABEL") + ": ";
+    hapticSelect->SetOptions({HapticTouch::ModeName(OFF), HapticTouch::ModeName(WEAK), HapticTouch::ModeName(STRONG)});
+    hapticSelect->SetValue(HapticTouch::SavedMode());
 }
 
 void DialogAdvancedControlSettings::OnBecomeForeground()
@@ -61,8 +61,8 @@ void DialogAdvancedControlSettings::OnClose(const std::string& data)
 void DialogAdvancedControlSettings::SetInFront(bool inFront)
 {
     _tools->interactable = inFront;
-    _btnEditor->SetAllButtonsVisibility(inFront);
-    _btnEditor->SetDraggableStatus(inFront);
+    btnEditor->SetAllButtonsVisibility(inFront);
+    btnEditor->SetDraggableStatus(inFront);
     // The controls are arranged against the game, which the scene's dim layer would hide.
     if (const Object* dim = object().Parent()->FindChild("Overlay"))
         dim->Get<ui::Image>()->SetEnabled(!inFront || !IsOverTheGame());
@@ -70,30 +70,30 @@ void DialogAdvancedControlSettings::SetInFront(bool inFront)
 
 void DialogAdvancedControlSettings::OnUpdateDialog()
 {
-    const bool overlap = _btnEditor->hasButtonOverlap();
-    _confirmButton->interactable = !overlap;
+    const bool overlap = btnEditor->hasButtonOverlap();
+    confirmButton->interactable = !overlap;
     _hint->SetActive(!overlap);
     _overlapWarning->SetActive(overlap);
 }
 
 void DialogAdvancedControlSettings::ShowPanel(const Object& panel)
 {
-    const bool opacity = &panel == _opacityEditorUI;
-    _controlLayoutEditorUI->SetActive(!opacity);
-    _opacityEditorUI->SetActive(opacity);
-    _bgImg->color.a = opacity && IsOverTheGame() ? 0 : BackgroundAlpha();
+    const bool opacity = &panel == opacityEditorUI;
+    controlLayoutEditorUI->SetActive(!opacity);
+    opacityEditorUI->SetActive(opacity);
+    bgImg->color.a = opacity && IsOverTheGame() ? 0 : BackgroundAlpha();
     ControlNavigationHandler::Instance()->SetNewStateName(object());
 }
 
 void DialogAdvancedControlSettings::SetButtonLayout(int layoutType)
 {
-    _btnEditor->ShowLayout(layoutType);
+    btnEditor->ShowLayout(layoutType);
     GameManager::PlaySfx(SFX_ID::SELECT);
 }
 
 void DialogAdvancedControlSettings::OnControllerStyleSelected(int option)
 {
-    _btnEditor->SetControllerStyle(static_cast<TouchLayout::Style>(option));
+    btnEditor->SetControllerStyle(static_cast<TouchLayout::Style>(option));
 }
 
 void DialogAdvancedControlSettings::OnHapticIntensitySelected(int option)
@@ -103,7 +103,7 @@ void DialogAdvancedControlSettings::OnHapticIntensitySelected(int option)
 
 void DialogAdvancedControlSettings::OnSwitchSideButtonPressed()
 {
-    _btnEditor->SwitchSide();
+    btnEditor->SwitchSide();
     GameManager::PlaySfx(SFX_ID::SELECT);
 }
 
@@ -114,38 +114,38 @@ void DialogAdvancedControlSettings::OnResetButtonPressed()
 
 void DialogAdvancedControlSettings::ResetAllButtonPositions()
 {
-    _btnEditor->ResetButtonPosition();
-    _btnEditor->ResetButtonScale();
+    btnEditor->ResetButtonPosition();
+    btnEditor->ResetButtonScale();
     // The list too, or Confirm would store the old choice again.
-    _hapticSelect->SetValue(HapticTouch::OFF);
+    hapticSelect->SetValue(HapticTouch::OFF);
     HapticTouch::SaveVibrationSetting(HapticTouch::OFF);
 }
 
 void DialogAdvancedControlSettings::OnConfirmButtonPressed()
 {
-    _btnEditor->ApplySettings();
-    HapticTouch::SaveVibrationSetting(static_cast<HapticTouch::Mode>(_hapticSelect->Value()));
+    btnEditor->ApplySettings();
+    HapticTouch::SaveVibrationSetting(static_cast<HapticTouch::Mode>(hapticSelect->Value()));
     OnDoneClicked("");
 }
 
 void DialogAdvancedControlSettings::OpenOpacityEditorUI()
 {
-    ShowPanel(*_opacityEditorUI);
-    _opacitySlider->SetValueWithoutNotify(TouchLayout::Load().opacity);
-    OnOpacityValueChanged(_opacitySlider->Value());
-    _opacitySlider->Select();
+    ShowPanel(*opacityEditorUI);
+    opacitySlider->SetValueWithoutNotify(TouchLayout::Load().opacity);
+    OnOpacityValueChanged(opacitySlider->Value());
+    opacitySlider->Select();
     GameManager::PlaySfx(SFX_ID::OPEN);
 }
 
 void DialogAdvancedControlSettings::OnOpacityValueChanged(float opacity)
 {
-    _btnEditor->UpdateOpacity(opacity);
+    btnEditor->UpdateOpacity(opacity);
     _txtOpacity->SetText(fmt::format("{:.0f}%", opacity * 100));
 }
 
 void DialogAdvancedControlSettings::OnConfirmOpacityPressed()
 {
-    TouchLayout::SaveOpacity(_opacitySlider->Value());
+    TouchLayout::SaveOpacity(opacitySlider->Value());
     OpenControlLayoutEditorUI();
     GameManager::PlaySfx(SFX_ID::SELECT);
 }

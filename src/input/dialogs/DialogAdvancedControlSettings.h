@@ -26,7 +26,7 @@ public:
     void SetButtonLayout(int layoutType);
 
     void OpenOpacityEditorUI();
-    void OpenControlLayoutEditorUI() { ShowPanel(*_controlLayoutEditorUI); }
+    void OpenControlLayoutEditorUI() { ShowPanel(*controlLayoutEditorUI); }
     void OnOpacityValueChanged(float opacity);
     void OnConfirmOpacityPressed();
     void OnResetOpacityPressed();
@@ -37,28 +37,28 @@ private:
     void BuildLayoutPanel(ui::Builder panel);
     void BuildOpacityPanel(ui::Builder panel);
 
-    void ShowAdvancedControlSettings() const { _btnEditor->SetActive(true); }
-    void HideAdvancedControlSettings() const { _btnEditor->SetActive(false); }
+    void ShowAdvancedControlSettings() const { btnEditor->SetActive(true); }
+    void HideAdvancedControlSettings() const { btnEditor->SetActive(false); }
     void ShowPanel(const Object& panel);
     void ResetAllButtonPositions();
-    void ResetOpacity() const { _opacitySlider->SetValue(1); }
+    void ResetOpacity() const { opacitySlider->SetValue(1); }
     /// While a question covers this dialog, it takes no input and hides the controls.
     void SetInFront(bool inFront);
 
-    Ref<ui::Image> _bgImg;
-    Ref<AdvancedControlEditor> _btnEditor;
+    Ref<ui::Image> bgImg;
+    Ref<AdvancedControlEditor> btnEditor;
     Ref<ui::CanvasGroup> _tools;
 
-    Ref<Object> _controlLayoutEditorUI;
-    Ref<ui::Dropdown> _styleSelect;
-    Ref<ui::Dropdown> _hapticSelect;
-    Ref<ui::Dropdown> _layoutSelect;
-    Ref<ui::Button> _confirmButton;
+    Ref<Object> controlLayoutEditorUI;
+    Ref<ui::Dropdown> styleSelect;
+    Ref<ui::Dropdown> hapticSelect;
+    Ref<ui::Dropdown> layoutSelect;
+    Ref<ui::Button> confirmButton;
     Ref<Object> _hint;
     Ref<Object> _overlapWarning;
 
-    Ref<Object> _opacityEditorUI;
-    Ref<ui::Slider> _opacitySlider;
+    Ref<Object> opacityEditorUI;
+    Ref<ui::Slider> opacitySlider;
     Ref<ui::Text> _txtOpacity;
 };
 

@@ -24,9 +24,9 @@ ui::Button& ToolButton(ui::Builder row, std::string name, std::string_view key, 
 void DialogAdvancedControlSettings::Build(ui::Builder ui)
 {
     object().Get<DialogAnimator>()->zooms = false;
-    _bgImg = &ui.Child("Background").Stretch().Add<ui::Image>(Sprite(), Color{0, 0, 0});
-    _bgImg->raycastTarget = true;
-    _btnEditor = &AdvancedControlEditor::Create(ui);
+    bgImg = &ui.Child("Background").Stretch().Add<ui::Image>(Sprite(), Color{0, 0, 0});
+    bgImg->raycastTarget = true;
+    btnEditor = &AdvancedControlEditor::Create(ui);
 
     // The tools stand in the part of the screen that the controls cannot reach.
     const auto tools = Framed(ui.Child("Tools").Pin(ui::kTop, {0, -kGap}).Width(kToolsWidth).FitHeight());
@@ -39,7 +39,7 @@ void DialogAdvancedControlSettings::Build(ui::Builder ui)
 
 void DialogAdvancedControlSettings::BuildLayoutPanel(ui::Builder panel)
 {
-    _controlLayoutEditorUI = panel;
+    controlLayoutEditorUI = panel;
 
     const auto choices = panel.Child("Choices").Row(kGap);
     const auto choice = [&](std::string name, float share, void (Dialog::*handler)(int)) {
@@ -48,9 +48,9 @@ void DialogAdvancedControlSettings::BuildLayoutPanel(ui::Builder panel)
         dropdown.onValueChanged.Add(this, handler);
         return &dropdown;
     };
-    _styleSelect = choice("Style", 3, &Dialog::OnControllerStyleSelected);
-    _hapticSelect = choice("Vibration", 4, &Dialog::OnHapticIntensitySelected);
-    _layoutSelect = choice("ButtonCount", 3, &Dialog::OnButtonLayoutSelected);
+    styleSelect = choice("Style", 3, &Dialog::OnControllerStyleSelected);
+    hapticSelect = choice("Vibration", 4, &Dialog::OnHapticIntensitySelected);
+    layoutSelect = choice("ButtonCount", 3, &Dialog::OnButtonLayoutSelected);
     ToolButton(choices, "BtnSwitchSide", "_ADVANCED_CONTROL_SWITCH_SIDE")
         .OnClick(this, &Dialog::OnSwitchSideButtonPressed);
     ToolButton(choices, "BtnOpacity", "_ADVANCED_CONTROL_OPACITY").OnClick(this, &Dialog::OpenOpacityEditorUI);
@@ -63,19 +63,19 @@ void DialogAdvancedControlSettings::BuildLayoutPanel(ui::Builder panel)
     warning.color = kRed;
     _overlapWarning = ui::Builder(warning).Grow().Height(kRowHeight).Hidden();
     ToolButton(actions, "BtnReset", "_CONTROLS_BUTTON_RESET").OnClick(this, &Dialog::OnResetButtonPressed);
-    _confirmButton = &ToolButton(actions, "BtnConfirm", "_CONTROLS_BUTTON_CONFIRM", ButtonStyle::Primary)
-                          .OnClick(this, &Dialog::OnConfirmButtonPressed);
+    confirmButton = &ToolButton(actions, "BtnConfirm", "_CONTROLS_BUTTON_CONFIRM", ButtonStyle::Primary)
+                         .OnClick(this, &Dialog::OnConfirmButtonPressed);
 }
 
 void DialogAdvancedControlSettings::BuildOpacityPanel(ui::Builder panel)
 {
-    _opacityEditorUI = panel;
+    opacityEditorUI = panel;
 
     const auto line = panel.Child("Value").Row(kMargin);
     Label(line, "Title", TextStyle::Heading, "_ADVANCED_CONTROL_OPACITY");
-    _opacitySlider = &Slider(line, "OpacitySlider");
-    ui::Builder(*_opacitySlider).Grow();
-    _opacitySlider->onValueChanged.Add(this, &Dialog::OnOpacityValueChanged);
+    opacitySlider = &Slider(line, "OpacitySlider");
+    ui::Builder(*opacitySlider).Grow();
+    opacitySlider->onValueChanged.Add(this, &Dialog::OnOpacityValueChanged);
     _txtOpacity = &Label(line, "Percent", TextStyle::Heading);
     ui::Builder(*_txtOpacity).Width(90);
 

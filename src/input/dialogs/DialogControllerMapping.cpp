@@ -65,7 +65,7 @@ void DialogControllerMapping::RevertChanges()
 
 void DialogControllerMapping::RefreshDisplayedButtonMapping() const
 {
-    std::ranges::for_each(_buttonMappingList, SetKeyMap);
+    std::ranges::for_each(buttonMappingList, SetKeyMap);
 }
 
 void DialogControllerMapping::SetKeyMap(const ButtonMappingCell& cell)
@@ -83,13 +83,13 @@ void DialogControllerMapping::SetKeyMap(const ButtonMappingCell& cell)
 void DialogControllerMapping::OnBindButtonPressed(const std::string& code, int column)
 {
     _focusBeforeCapture = ui::EventSystem::Selected();
-    _dialogBtnRecognition = GameManager::OpenDialog<DialogButtonRecognition>("showbuttondelay=10");
-    if (!_dialogBtnRecognition)
+    dialogBtnRecognition = GameManager::OpenDialog<DialogButtonRecognition>("showbuttondelay=10");
+    if (!dialogBtnRecognition)
         return;
     const std::string action = fmt::format("\n<color=yellow>\"{}\"</color>", controls_help::FunctionName(code));
-    _dialogBtnRecognition->txtTitle->SetText(strings::Format(LoadKey("_CONTROL_REMAP_BIND_KEY"), action));
+    dialogBtnRecognition->txtTitle->SetText(strings::Format(LoadKey("_CONTROL_REMAP_BIND_KEY"), action));
     // However it closes: a capture that went on would leave the menus deaf.
-    _dialogBtnRecognition->onCloseEvent.Add(this, [this](const std::string&) { DisableMappingMode(); });
+    dialogBtnRecognition->onCloseEvent.Add(this, [this](const std::string&) { DisableMappingMode(); });
     _activeSlot = {code, column};
     EnableMappingMode();
 }
@@ -120,8 +120,8 @@ void DialogControllerMapping::ApplyNewControllerButton(const std::string& button
     ActiveController::mappingData.Bind(_activeSlot->code, _activeSlot->column, buttonName, _useSecondaryButtonMap);
     RefreshDisplayedButtonMapping();
     DisableMappingMode();
-    if (_dialogBtnRecognition)
-        _dialogBtnRecognition->OnCloseClicked("");
+    if (dialogBtnRecognition)
+        dialogBtnRecognition->OnCloseClicked("");
 }
 
 bool DialogControllerMapping::ValidateBindingSetting()

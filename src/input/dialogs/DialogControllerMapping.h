@@ -57,11 +57,11 @@ private:
     void ActiveButton(bool isactive) const { _buttons->interactable = isactive; }
 
     bool _useSecondaryButtonMap;
-    std::vector<ButtonMappingCell> _buttonMappingList;
+    std::vector<ButtonMappingCell> buttonMappingList;
     Ref<ui::CanvasGroup> _buttons;
     /// Set while a press is awaited.
     std::optional<Slot> _activeSlot;
-    Ref<DialogButtonRecognition> _dialogBtnRecognition;
+    Ref<DialogButtonRecognition> dialogBtnRecognition;
     /// Gets the focus back after a capture, so that the player can go on down the list.
     Ref<Object> _focusBeforeCapture;
 };

@@ -40,8 +40,8 @@ void DialogControllerMapping::Build(ui::Builder ui)
             ui::Builder(button).Size(kSlotWidth, kRowHeight);
             return &button.OnClick(this, &DialogControllerMapping::OnBindButtonPressed, std::string(code), column);
         };
-        _buttonMappingList.push_back({code, slot(ButtonMapping::kPrimary), slot(ButtonMapping::kSecondary)});
-        _buttonMappingList.back().secondaryKey->SetActive(_useSecondaryButtonMap);
+        buttonMappingList.push_back({code, slot(ButtonMapping::kPrimary), slot(ButtonMapping::kSecondary)});
+        buttonMappingList.back().secondaryKey->SetActive(_useSecondaryButtonMap);
     }
 
     IconButton(panel.Footer(), "BtnGuide", IconSprite("help"))

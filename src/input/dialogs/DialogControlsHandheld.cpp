@@ -10,7 +10,7 @@ namespace zarnok {
 
 void DialogControlsHandheld::OnEnable()
 {
-    _secondLine->SetActive(false);
+    secondLine->SetActive(false);
 
     // Here, and not once, because the remap dialog comes back to this one.
     ButtonMapping mapping = ActiveController::mappingData;

@@ -11,13 +11,13 @@ public:
 
     void OnCustomizeButtonClicked();
     void OnBtnBackClicked() { OnCloseClicked("true"); }
-    void SetButtonLayout(int layout) const { _secondLine->SetActive(layout == 6); }
+    void SetButtonLayout(int layout) const { secondLine->SetActive(layout == 6); }
 
 private:
     void OnEnable() override;
 
     /// The second row of a six-button pad.
-    Ref<Object> _secondLine;
+    Ref<Object> secondLine;
     /// Each action's code, and the label that names its button.
     std::vector<std::pair<std::string, Ref<ui::Text>>> _buttonNames;
     Ref<ui::Text> _txtHold;

@@ -14,9 +14,9 @@ void DialogControlsHandheld::Build(ui::Builder ui)
     const auto columns = panel.Body().Child("Columns").Row(kMargin);
     const auto picture = columns.Child("Picture").Column(kSmallGap);
     ui::Builder(Picture(picture, "Gamepad", Sprite::Load("Textures/Controllers/gamepad"))).Size(520, 300);
-    _secondLine = picture.Child("SecondLine").Row(kGap);
+    secondLine = picture.Child("SecondLine").Row(kGap);
     for (const TouchControl control : {TouchControl::X, TouchControl::Y, TouchControl::Z})
-        ui::Builder(Picture(*_secondLine, KeyOf(control), PictureOf(control))).Size(kRowHeight, kRowHeight);
+        ui::Builder(Picture(*secondLine, KeyOf(control), PictureOf(control))).Size(kRowHeight, kRowHeight);
 
     const auto legend = columns.Child("Legend").Grow().Column(kSmallGap);
     for (const char* code : {"BTN_A", "BTN_B", "BTN_C", "BTN_START", "BTN_REWIND"}) {

@@ -6,11 +6,11 @@
 namespace zarnok {
 namespace {
 
-constexpr std::array kScaleRatios = {1.0f, 1.2f, 1.5f, 0.8f};
+constexpr std::array scaleRatios = {1.0f, 1.2f, 1.5f, 0.8f};
 /// A press shorter than this many seconds is a tap.
-constexpr double kClickThreshold = 0.15;
+constexpr double CLICK_THRESHOLD = 0.15;
 /// Two controls may touch, but their centres must be this share of their radii apart.
-constexpr float kOverlapLimit = 0.85f;
+constexpr float OVERLAP_LIMIT = 0.85f;
 /// As a share of the control's width: the label stays inside the control's square, and so on the screen.
 constexpr float kLabelOffset = 0.32f;
 
@@ -24,7 +24,7 @@ ButtonDragger::ButtonDragger(TouchControl control, ui::Image& picture)
 
 void ButtonDragger::SetPlacement(ControlPlacement placement)
 {
-    if (std::ranges::count(kScaleRatios, placement.scale) == 0)
+    if (std::ranges::count(scaleRatios, placement.scale) == 0)
         placement.scale = _placement.scale;
     _placement = placement;
     Settle();
@@ -38,8 +38,8 @@ void ButtonDragger::Scale(float ratio)
 
 void ButtonDragger::SwitchToNextSize()
 {
-    const auto index = std::ranges::find(kScaleRatios, _placement.scale) - kScaleRatios.begin();
-    Scale(kScaleRatios[(index + 1) % std::ssize(kScaleRatios)]);
+    const auto index = std::ranges::find(scaleRatios, _placement.scale) - scaleRatios.begin();
+    Scale(scaleRatios[(index + 1) % std::ssize(scaleRatios)]);
 }
 
 void ButtonDragger::SwitchSide()
@@ -73,12 +73,12 @@ void ButtonDragger::Settle()
 bool ButtonDragger::IsOverlapWithOtherButton(const ButtonDragger& other) const
 {
     const Vec2 apart = (_placement.Position() - other._placement.Position()) * object().Parent()->Size();
-    return apart.Length() < kOverlapLimit * (scaledSize().x + other.scaledSize().x) / 2;
+    return apart.Length() < OVERLAP_LIMIT * (scaledSize().x + other.scaledSize().x) / 2;
 }
 
 void ButtonDragger::AddOverlay(ButtonOverlay& newOverlay)
 {
-    _overlay = &newOverlay;
+    overlay = &newOverlay;
     newOverlay.target = &object();
     newOverlay.baseOffset = scaledSize().x / _placement.scale * kLabelOffset;
     ScaleOverlay();
@@ -87,14 +87,14 @@ void ButtonDragger::AddOverlay(ButtonOverlay& newOverlay)
 
 void ButtonDragger::ScaleOverlay() const
 {
-    if (_overlay)
-        _overlay->ScaleOffsetWithRatio(_placement.scale);
+    if (overlay)
+        overlay->ScaleOffsetWithRatio(_placement.scale);
 }
 
 void ButtonDragger::ShowOverlay(bool shown) const
 {
-    if (_overlay)
-        _overlay->SetActive(shown);
+    if (overlay)
+        overlay->SetActive(shown);
 }
 
 void ButtonDragger::SetVisible(bool visible)
@@ -123,7 +123,7 @@ void ButtonDragger::OnPointerUp(const ui::PointerEvent& pointer)
 {
     if (!_press || _press->pointer != pointer.id)
         return;
-    if (Clock::Now() - _press->time < kClickThreshold)
+    if (Clock::Now() - _press->time < CLICK_THRESHOLD)
         SwitchToNextSize();
     _press.reset();
 }

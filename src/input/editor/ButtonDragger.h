@@ -59,7 +59,7 @@ private:
 
     TouchControl _control;
     Ref<ui::Image> _picture;
-    Ref<ButtonOverlay> _overlay;
+    Ref<ButtonOverlay> overlay;
     ControlPlacement _origin;
     ControlPlacement _placement;
     std::optional<Press> _press;

@@ -105,8 +105,8 @@ files::Path ControllerConfig::FILE_PATH()
 const GameController& ControllerConfig::CurrentController()
 {
     if (!_labelsAreCurrent)
-        SetController(_currentName);
-    return *GetController(_currentName);
+        SetController(mCurrentControllerName);
+    return *GetController(mCurrentControllerName);
 }
 
 void ControllerConfig::SetController(const std::string& deviceName)
@@ -114,25 +114,25 @@ void ControllerConfig::SetController(const std::string& deviceName)
     // Built for a known pad too, which brings its labels back.
     GameController controller = GetControllerDefaultSetting(deviceName);
     if (!GetController(deviceName))
-        _controllers.push_back(std::move(controller));
-    _currentName = deviceName;
+        mListController.push_back(std::move(controller));
+    mCurrentControllerName = deviceName;
     _labelsAreCurrent = true;
 }
 
 const GameController* ControllerConfig::GetController(std::string_view deviceName) const
 {
-    const auto found = std::ranges::find(_controllers, deviceName, &GameController::deviceName);
-    return found != _controllers.end() ? &*found : nullptr;
+    const auto found = std::ranges::find(mListController, deviceName, &GameController::deviceName);
+    return found != mListController.end() ? &*found : nullptr;
 }
 
 GameController ControllerConfig::GetControllerDefaultSetting(const std::string& deviceName)
 {
-    if (!_presets)
-        _presets = ReadPresets();
+    if (!mControllerData)
+        mControllerData = ReadPresets();
 
     GameController controller(deviceName);
     bool matched = false;
-    for (const Json& preset : *_presets) {
+    for (const Json& preset : *mControllerData) {
         if (!Serves(preset, deviceName))
             continue;
         matched = true;
@@ -153,28 +153,28 @@ GameController ControllerConfig::GetControllerDefaultSetting(const std::string& 
 nlohmann::ordered_json ControllerConfig::SaveJSON() const
 {
     auto list = nlohmann::ordered_json::array();
-    for (const GameController& controller : _controllers)
+    for (const GameController& controller : mListController)
         list.push_back(controller.SaveJSON());
-    return {{"CurrentControllerName", _currentName}, {"ListController", std::move(list)}};
+    return {{"CurrentControllerName", mCurrentControllerName}, {"ListController", std::move(list)}};
 }
 
 void ControllerConfig::LoadJSON(const Json& data)
 {
     if (!data.is_object())
         return;
-    _currentName = json::GetString(data, "CurrentControllerName", _currentName);
+    mCurrentControllerName = json::GetString(data, "CurrentControllerName", mCurrentControllerName);
     _labelsAreCurrent = false;
     if (!data.contains("ListController"))
         return;
 
-    _controllers.clear();
+    mListController.clear();
     for (const Json& element : json::Array(data, "ListController"))
-        _controllers.emplace_back(json::GetString(element, "Name")).LoadJSON(element);
+        mListController.emplace_back(json::GetString(element, "Name")).LoadJSON(element);
 
     const auto placeholder =
-        std::ranges::find(_controllers.rbegin(), _controllers.rend(), kNoDevice, &GameController::Name);
-    if (_controllers.size() > 1 && placeholder != _controllers.rend())
-        _controllers.erase(std::next(placeholder).base());
+        std::ranges::find(mListController.rbegin(), mListController.rend(), kNoDevice, &GameController::Name);
+    if (mListController.size() > 1 && placeholder != mListController.rend())
+        mListController.erase(std::next(placeholder).base());
 }
 
 } // namespace zarnok

@@ -43,10 +43,10 @@ private:
     /// Also fills the label table.
     GameController GetControllerDefaultSetting(const std::string& deviceName);
 
-    std::string _currentName{kNoDevice};
+    std::string mCurrentControllerName{kNoDevice};
     bool _labelsAreCurrent = false;
-    std::deque<GameController> _controllers;
-    std::optional<std::vector<Json>> _presets;
+    std::deque<GameController> mListController;
+    std::optional<std::vector<Json>> mControllerData;
 };
 
 } // namespace zarnok

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kNoSuchRecord = 147;
 
-void OnDownloadControllerConfigComplete(const std::optional<std::string>& fileData, const std::string& /*customData*/)
+void _OnDownloadControllerConfigComplete(const std::optional<std::string>& fileData, const std::string& /*customData*/)
 {
     if (const auto data = json::ParseObject(fileData.value_or("")))
         ControllerConfig::Instance().LoadJSON(*data);
@@ -37,7 +37,7 @@ void AccountManager::LoadControllerConfig()
 
 void AccountManager::DownloadControllerConfig(CloudControllerConfigResult record)
 {
-    _DownloadFile(ControllerConfig::FILE_PATH(), record.fileUrl, OnDownloadControllerConfigComplete);
+    _DownloadFile(ControllerConfig::FILE_PATH(), record.fileUrl, _OnDownloadControllerConfigComplete);
     _cloudControllerConfig = std::move(record);
 }
 

@@ -23,11 +23,11 @@ void ButtonSettingGroup::InitDefault()
 void ButtonSettingGroup::OnBtnSettingGrpChangeValue(ButtonSetting& row)
 {
     GameInputController* input = GameInputController::instance();
-    const ButtonSetting* first = std::exchange(_lastSelectedButton, nullptr);
+    const ButtonSetting* first = std::exchange(_LastSelectedButton, nullptr);
     if (!input || !row.IsOn())
         return;
     if (!first || first == &row) {
-        _lastSelectedButton = &row;
+        _LastSelectedButton = &row;
         return;
     }
     input->SwapButton(first->ControlType(), row.ControlType());

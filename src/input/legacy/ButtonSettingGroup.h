@@ -8,11 +8,11 @@ namespace zarnok {
 /// A row for one pad button. Its object carries a toggle, whose label names the button's action.
 class ButtonSetting final : public Component {
 public:
-    explicit ButtonSetting(GamepadButton controlType) : _controlType(controlType) {}
+    explicit ButtonSetting(GamepadButton controlType) : _ControlType(controlType) {}
 
     Event<ButtonSetting&> OnChangeValueEvent;
 
-    GamepadButton ControlType() const { return _controlType; }
+    GamepadButton ControlType() const { return _ControlType; }
     const std::string& ButtonName() const { return Toggle().label->GetText(); }
     void SetButtonName(std::string_view name) const { Toggle().label->SetText(name); }
     bool IsOn() const { return Toggle().IsOn(); }
@@ -24,7 +24,7 @@ private:
     void Awake() override;
     ui::Toggle& Toggle() const { return *object().Get<ui::Toggle>(); }
 
-    GamepadButton _controlType;
+    GamepadButton _ControlType;
 };
 
 /// Swaps the actions of any two of the rows below its object that the player selects.
@@ -36,7 +36,7 @@ private:
     void Start() override { InitDefault(); }
     void InitDefault();
 
-    Ref<ButtonSetting> _lastSelectedButton;
+    Ref<ButtonSetting> _LastSelectedButton;
 };
 
 } // namespace zarnok

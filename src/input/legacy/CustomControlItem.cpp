@@ -15,7 +15,7 @@ Vec2 CustomControlItem::CalculateRatio() const
 
 void CustomControlItem::InitPosition(Vec2 ratio)
 {
-    _defaultRatio = CalculateRatio();
+    defaultRatio = CalculateRatio();
     if (ratio != Vec2{kInfinity, kInfinity})
         panelRect->transform.position = (ratio - kCentre) * Direction() * referenceAreaRect->Size();
 }

@@ -18,14 +18,14 @@ public:
     Vec2 CalculateRatio() const;
     /// Notes the present place as the default, then moves to `ratio` unless both its components are infinity.
     void InitPosition(Vec2 ratio);
-    Vec2 GetDefaultRatio() const { return _defaultRatio; }
+    Vec2 GetDefaultRatio() const { return defaultRatio; }
 
     void OnDrag(const ui::PointerEvent& pointer) override;
 
 private:
     Vec2 Direction() const { return {anchored == ItemAnchor::BottomRight ? -1.0f : 1.0f, 1}; }
 
-    Vec2 _defaultRatio;
+    Vec2 defaultRatio;
 };
 
 } // namespace zarnok

@@ -25,7 +25,7 @@ constexpr DefaultAction kDefaults[] = {
     {GamepadButton::LeftTrigger, "LeftTrigger", NONE},
 };
 
-constexpr std::pair<GameInputController::BUTTON, std::string_view> kActionNames[] = {
+constexpr std::pair<GameInputController::BUTTON, std::string_view> _mapKeyName[] = {
     {BTN_A, "Skill"},   {BTN_B, "Attack"},    {BTN_C, "Jump"},      {BTN_X, "Item 01"},   {BTN_Y, "Item 02"},
     {BTN_Z, "Item 03"}, {BTN_C1, "Combo 01"}, {BTN_C2, "Combo 02"}, {BTN_C3, "Combo 03"},
 };
@@ -46,7 +46,7 @@ void GameInputController::SwapButton(GamepadButton btnA, GamepadButton btnB)
 
 std::string_view GameInputController::GetNameBtn(BUTTON btn)
 {
-    for (const auto& [action, name] : kActionNames)
+    for (const auto& [action, name] : _mapKeyName)
         if (action == btn)
             return name;
     return {};

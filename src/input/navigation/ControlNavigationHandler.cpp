@@ -18,7 +18,7 @@ namespace {
 /// Lets a dialog finish opening, so that the press that opened it does not reach its buttons.
 constexpr float kFocusDelay = 0.3f;
 /// How much wider and higher than its button the frame is.
-constexpr float kSizeOver = 15;
+constexpr float sizeOver = 15;
 
 bool ShowsFocus()
 {
@@ -76,15 +76,15 @@ bool ControlNavigationHandler::LoadBaseData()
     const auto text = resources::LoadText(controlnavigationfile);
     if (!text || text->empty())
         return false;
-    _defaultIndices = json::ParseObject(*text).value_or(Json());
-    if (_defaultIndices.is_null())
+    listBtnInStateDefault = json::ParseObject(*text).value_or(Json());
+    if (listBtnInStateDefault.is_null())
         Warn("{} is not a JSON object, so no screen gets the focus", controlnavigationfile);
     return true;
 }
 
 void ControlNavigationHandler::SetNewStateName(Object& state)
 {
-    _currentState = &state;
+    currentState = &state;
     UpdateControlNavigate(state);
 }
 
@@ -93,12 +93,12 @@ void ControlNavigationHandler::UpdateControlNavigate(Object& state)
     LinkPastHiddenButtons(state);
     _pendingFocus.Stop();
 
-    const Json& entry = json::Member(_defaultIndices, state.name == "Canvas" ? World::ActiveScene() : state.name);
+    const Json& entry = json::Member(listBtnInStateDefault, state.name == "Canvas" ? World::ActiveScene() : state.name);
     _defaultIndex = json::AsInt(entry).value_or(-1);
     if (entry.is_null())
         return;
 
-    _currentButton = nullptr;
+    currentButton = nullptr;
     if (!ui::EventSystem::IsEditingText())
         ui::EventSystem::SetSelected(nullptr);
     _pendingFocus = CallAfter(kFocusDelay, [this] {
@@ -110,11 +110,11 @@ void ControlNavigationHandler::UpdateControlNavigate(Object& state)
 // Looked up when it is needed, because a screen may still show and hide buttons after it has come to the front.
 Object* ControlNavigationHandler::DefaultButton() const
 {
-    if (!_currentState || !_currentState->IsActiveInHierarchy())
+    if (!currentState || !currentState->IsActiveInHierarchy())
         return nullptr;
     Object* found = nullptr;
     int index = 0;
-    _currentState->ForEach([&](Object& candidate) {
+    currentState->ForEach([&](Object& candidate) {
         const auto* button = candidate.Get<ui::Button>();
         if (!button || button->navigation.mode == ui::Navigation::Mode::None)
             return;
@@ -132,36 +132,36 @@ void ControlNavigationHandler::Update()
 
     // A touch takes the focus away, and so does hiding the button. A gamepad could then never get it back.
     if (!ui::EventSystem::Selected() && !_pendingFocus.IsRunning())
-        ui::EventSystem::SetSelected(_currentButton && _currentButton->IsActiveInHierarchy() ? _currentButton.get()
-                                                                                             : DefaultButton());
+        ui::EventSystem::SetSelected(currentButton && currentButton->IsActiveInHierarchy() ? currentButton.get()
+                                                                                           : DefaultButton());
     Object* selected = ui::EventSystem::Selected();
     if (!selected)
         return HideHighLightPointer();
 
-    if (selected != _currentButton)
+    if (selected != currentButton)
         GameManager::PlaySfx(SFX_ID::SELECT);
-    if (selected != _currentButton || !_highlight || _highlight->Parent() != selected)
+    if (selected != currentButton || !highLightObject || highLightObject->Parent() != selected)
         UpdateHighLightObject(*selected);
 }
 
 void ControlNavigationHandler::UpdateHighLightObject(Object& button)
 {
-    _currentButton = &button;
-    if (!devices::IsTouchPressed() && _currentState && _currentState->name != "Canvas")
+    currentButton = &button;
+    if (!devices::IsTouchPressed() && currentState && currentState->name != "Canvas")
         CheckAndScrollFocus(button);
 
-    if (!_highlight)
-        _highlight = theme::FocusFrame(*this).Stretch(Insets::All(-kSizeOver / 2));
-    _highlight->SetParent(&button);
-    _highlight->SetActive(true);
+    if (!highLightObject)
+        highLightObject = theme::FocusFrame(*this).Stretch(Insets::All(-sizeOver / 2));
+    highLightObject->SetParent(&button);
+    highLightObject->SetActive(true);
 }
 
 void ControlNavigationHandler::HideHighLightPointer()
 {
-    if (!_highlight || !_highlight->IsActive())
+    if (!highLightObject || !highLightObject->IsActive())
         return;
-    _highlight->SetActive(false);
-    _highlight->SetParent(&object());
+    highLightObject->SetActive(false);
+    highLightObject->SetParent(&object());
 }
 
 } // namespace zarnok

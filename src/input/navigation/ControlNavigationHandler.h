@@ -29,14 +29,14 @@ private:
 
     static inline Ref<ControlNavigationHandler> _instance;
 
-    Json _defaultIndices;
-    Ref<Object> _currentState;
+    Json listBtnInStateDefault;
+    Ref<Object> currentState;
     int _defaultIndex = -1;
     RoutineHandle _pendingFocus;
     /// Where the frame is, or where it comes back after a touch.
-    Ref<Object> _currentButton;
+    Ref<Object> currentButton;
     /// A child of the button that it frames, so it may end with that button.
-    Ref<Object> _highlight;
+    Ref<Object> highLightObject;
 };
 
 } // namespace zarnok

@@ -40,7 +40,7 @@ bool EventSystemV2::WasEscapeReleased()
 
 void EventSystemV2::Awake()
 {
-    _instance = this;
+    eventSystemV2 = this;
     object().KeepAcrossScenes();
 }
 

@@ -9,7 +9,7 @@ namespace zarnok {
 /// One serves the whole run.
 class EventSystemV2 final : public Component {
 public:
-    static EventSystemV2* ESV2() { return _instance; }
+    static EventSystemV2* ESV2() { return eventSystemV2; }
 
     /// Such as `Actions().Cancel.WasPerformedThisFrame()`. Enabled while an event system is, unless a remap waits.
     static UIControls::UIActions& Actions();
@@ -26,7 +26,7 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    static inline Ref<EventSystemV2> _instance;
+    static inline Ref<EventSystemV2> eventSystemV2;
 };
 
 } // namespace zarnok

@@ -10,7 +10,7 @@
 namespace zarnok {
 namespace {
 
-constexpr float kKnobScale = 0.78f;
+constexpr float _dpadKnodSize = 0.78f;
 constexpr float kArcadeStartScale = 1.5f;
 constexpr float kStartHeight = 44;
 constexpr float kButtonCountRepeatDelay = 0.5f;
@@ -64,7 +64,7 @@ void ControlLayoutManager::OnEnable()
 
 void ControlLayoutManager::LoadTextures()
 {
-    _controllerStyles = {ControllerStyle::Of(TouchLayout::MODERN), ControllerStyle::Of(TouchLayout::ARCADE)};
+    controllerStyles = {ControllerStyle::Of(TouchLayout::MODERN), ControllerStyle::Of(TouchLayout::ARCADE)};
 }
 
 void ControlLayoutManager::OnControlStatusChanged(bool status)
@@ -77,7 +77,7 @@ void ControlLayoutManager::OnControlStatusChanged(bool status)
 void ControlLayoutManager::ApplyControllerLayout()
 {
     const TouchLayout layout = TouchLayout::Load();
-    const ControllerStyle& style = _controllerStyles[layout.style];
+    const ControllerStyle& style = controllerStyles[layout.style];
     const Color tint = Color().WithAlpha(layout.opacity);
 
     for (const TouchControl control : kTouchControls) {
@@ -104,7 +104,7 @@ void ControlLayoutManager::ApplyControllerLayout()
 
 void ControlLayoutManager::ApplyToDPad(const TouchLayout& layout)
 {
-    const ControllerStyle& style = _controllerStyles[layout.style];
+    const ControllerStyle& style = controllerStyles[layout.style];
     SpritesRender& ring = _dPad->DPadRing;
     SpritesRender& knob = _dPad->DPadKnob;
     if (layout.style == TouchLayout::ARCADE) {
@@ -122,7 +122,7 @@ void ControlLayoutManager::ApplyToDPad(const TouchLayout& layout)
     ring.SetColors(tint, tint);
     knob.SetColors(tint, tint);
     ring.SetScale(scale * BaseScaleOf(TouchControl::DPad));
-    knob.SetScale(scale * kKnobScale);
+    knob.SetScale(scale * _dpadKnodSize);
 }
 
 void ControlLayoutManager::PrintOffsetByScreenPercent() const

@@ -28,7 +28,7 @@ private:
     PerTouchControl<Ref<TouchControlBase>> _controls;
     Ref<DPadControl> _dPad;
     Ref<TouchButtonControl> _btnStart;
-    std::array<ControllerStyle, 2> _controllerStyles;
+    std::array<ControllerStyle, 2> controllerStyles;
 };
 
 } // namespace zarnok

@@ -37,14 +37,14 @@ void SpritesRender::SetLocalPosition(Vec2 position)
 
 void SpritesRender::UpdateState(State state)
 {
-    if (_image && std::exchange(_state, state) != state)
+    if (_image && std::exchange(_currentState, state) != state)
         Redraw();
 }
 
 void SpritesRender::UpdateDpadSprites(Vec2 direction)
 {
-    const Sprite& sprite = _stateSprites[static_cast<std::size_t>((direction.x + 1) + 3 * (1 - direction.y))];
-    if (_image && _state == State::Pressed && sprite)
+    const Sprite& sprite = _dPadStateSprite[static_cast<std::size_t>((direction.x + 1) + 3 * (1 - direction.y))];
+    if (_image && _currentState == State::Pressed && sprite)
         _image->sprite = sprite;
 }
 
@@ -52,7 +52,7 @@ void SpritesRender::Redraw()
 {
     if (!_image)
         return;
-    const bool pressed = _state == State::Pressed;
+    const bool pressed = _currentState == State::Pressed;
     _image->sprite = pressed ? _pressedSprite : _idleSprite;
     _image->color = pressed ? _pressedColor : _idleColor;
     // Sized and not scaled, so that the picture is rasterised for the pixels it covers. No picture, no size.

@@ -16,7 +16,7 @@ public:
 
     void SetSprites(Sprite idle, Sprite pressed);
     /// For the directions of a D-pad, row by row from up-left. An empty slot leaves the picture as it is.
-    void SetStateSprites(std::array<Sprite, 9> sprites) { _stateSprites = std::move(sprites); }
+    void SetStateSprites(std::array<Sprite, 9> sprites) { _dPadStateSprite = std::move(sprites); }
     void SetColors(Color idle, Color pressed);
     void SetScale(float scale);
     void SetLocalPosition(Vec2 position);
@@ -34,11 +34,11 @@ private:
 
     Sprite _idleSprite;
     Sprite _pressedSprite;
-    std::array<Sprite, 9> _stateSprites;
+    std::array<Sprite, 9> _dPadStateSprite;
     Color _idleColor;
     Color _pressedColor = Color().WithAlpha(0.5f);
     float _scale = 1;
-    State _state = State::Idle;
+    State _currentState = State::Idle;
     Ref<ui::Image> _image;
 };
 

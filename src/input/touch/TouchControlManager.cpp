@@ -6,9 +6,9 @@ namespace zarnok {
 
 void TouchControlManager::SetControlEnabled(bool enabled)
 {
-    if (enabled && !_canShowControl)
+    if (enabled && !canShowControl)
         return;
-    _controlEnabled = enabled;
+    controlEnabled = enabled;
     OnButtonLayoutStatusChanged(enabled);
 }
 
@@ -27,7 +27,7 @@ void TouchControlManager::OnEnable()
 {
     if (!OnSetup.HasListeners())
         return;
-    _controlEnabled = true;
+    controlEnabled = true;
     OnSetup();
     OnSetup.Clear();
 }

@@ -8,10 +8,10 @@ namespace zarnok {
 class TouchControlManager final : public Component {
 public:
     /// Nothing covers the game: no dialog, pause, rewind or tutorial step.
-    static bool CanShowControl() { return _canShowControl; }
-    static void SetCanShowControl(bool canShow) { _canShowControl = canShow; }
+    static bool CanShowControl() { return canShowControl; }
+    static void SetCanShowControl(bool canShow) { canShowControl = canShow; }
 
-    static bool ControlEnabled() { return _controlEnabled; }
+    static bool ControlEnabled() { return controlEnabled; }
     /// Switching on is ignored unless `CanShowControl`.
     static void SetControlEnabled(bool enabled);
 
@@ -27,8 +27,8 @@ private:
     void OnEnable() override;
     void OnDisable() override { OnRemove(); }
 
-    static inline bool _canShowControl = false;
-    static inline bool _controlEnabled = false;
+    static inline bool canShowControl = false;
+    static inline bool controlEnabled = false;
 };
 
 } // namespace zarnok

@@ -10,9 +10,9 @@ constexpr std::string_view kButtonCountKey = "KEY_BUTTON_LAYOUT";
 constexpr std::string_view kStyleKey = "KEY_CONTROLLER_STYLE";
 constexpr std::string_view kOpacityKey = "KEY_CONTROLLER_OPACITY";
 
-constexpr float kRing = 0.8f;
-constexpr float kBigButton = 0.67f;
-constexpr float kSmallButton = 0.54f;
+constexpr float _dpadRingSize = 0.8f;
+constexpr float _bigButtonSize = 0.67f;
+constexpr float _smallButtonSize = 0.54f;
 constexpr float kMinScale = 0.25f;
 constexpr float kMaxScale = 3;
 
@@ -24,16 +24,16 @@ struct Defaults {
 };
 
 constexpr PerTouchControl<Defaults> kDefaults{{{
-    {"dpad", kRing, {0.1409224f, 0.1879883f}, {0.105838f, 0.1881836f}},
-    {"btn_a", kBigButton, {0.3194363f, 0.100293f}, {0.2399125f, 0.1003906f}},
-    {"btn_b", kBigButton, {0.1879027f, 0.1628906f}, {0.1411179f, 0.1630859f}},
-    {"btn_c", kBigButton, {0.0563689f, 0.2255859f}, {0.04233704f, 0.2257812f}},
-    {"btn_x", kBigButton, {0.3194363f, 0.2857422f}, {0.2399124f, 0.2860352f}},
-    {"btn_y", kBigButton, {0.1879027f, 0.3484875f}, {0.1411179f, 0.3487304f}},
-    {"btn_z", kBigButton, {0.0563689f, 0.4111328f}, {0.04233704f, 0.4114258f}},
-    {"btn_c1", kSmallButton, {0.3194363f, 0.2857422f}, {0.2399124f, 0.2860352f}},
-    {"btn_c2", kSmallButton, {0.1879027f, 0.3484875f}, {0.1411179f, 0.3487304f}},
-    {"btn_c3", kSmallButton, {0.0563689f, 0.4111328f}, {0.04233704f, 0.4114258f}},
+    {"dpad", _dpadRingSize, {0.1409224f, 0.1879883f}, {0.105838f, 0.1881836f}},
+    {"btn_a", _bigButtonSize, {0.3194363f, 0.100293f}, {0.2399125f, 0.1003906f}},
+    {"btn_b", _bigButtonSize, {0.1879027f, 0.1628906f}, {0.1411179f, 0.1630859f}},
+    {"btn_c", _bigButtonSize, {0.0563689f, 0.2255859f}, {0.04233704f, 0.2257812f}},
+    {"btn_x", _bigButtonSize, {0.3194363f, 0.2857422f}, {0.2399124f, 0.2860352f}},
+    {"btn_y", _bigButtonSize, {0.1879027f, 0.3484875f}, {0.1411179f, 0.3487304f}},
+    {"btn_z", _bigButtonSize, {0.0563689f, 0.4111328f}, {0.04233704f, 0.4114258f}},
+    {"btn_c1", _smallButtonSize, {0.3194363f, 0.2857422f}, {0.2399124f, 0.2860352f}},
+    {"btn_c2", _smallButtonSize, {0.1879027f, 0.3484875f}, {0.1411179f, 0.3487304f}},
+    {"btn_c3", _smallButtonSize, {0.0563689f, 0.4111328f}, {0.04233704f, 0.4114258f}},
 }}};
 
 bool IsFraction(float value)

@@ -15,7 +15,7 @@ void TutorialFlow::PlayAction(Object& objAction, std::string_view textDisplay, c
     if (!object().IsActiveInHierarchy())
         return;
     EndAction();
-    _isInTutorial = true;
+    isInTutorial = true;
     if (onStart)
         onStart();
 
@@ -39,11 +39,11 @@ void TutorialFlow::EndAction(const Action& onDone)
     _delay.Stop();
     _onDone = {};
     _step->SetActive(false);
-    if (_highlight)
-        _highlight->Destroy();
-    if (_lift)
-        _lift->Destroy();
-    _isInTutorial = false;
+    if (psComponent)
+        psComponent->Destroy();
+    if (cvComponent)
+        cvComponent->Destroy();
+    isInTutorial = false;
     if (onDone)
         onDone();
 }

@@ -17,7 +17,7 @@ public:
     /// A step that still shows ends first, without its `onDone`.
     void PlayAction(Object& objAction, std::string_view textDisplay, const Action& onStart, Action onDone);
     void EndAction(const Action& onDone = {});
-    bool InTutorial() const { return _isInTutorial; }
+    bool InTutorial() const { return isInTutorial; }
 
 private:
     void Build(ui::Builder ui);
@@ -28,11 +28,11 @@ private:
     Ref<Object> _note;
     Ref<ui::Text> _txtDisplay;
     Ref<ui::Text> _txtContinue;
-    Ref<Object> _highlight;
-    Ref<ui::Canvas> _lift;
+    Ref<Object> psComponent;     ///< The highlight behind the target.
+    Ref<ui::Canvas> cvComponent; ///< Lifts the target above the dimness.
     RoutineHandle _delay;
     Action _onDone;
-    bool _isInTutorial = false;
+    bool isInTutorial = false;
 };
 
 } // namespace zarnok

@@ -57,8 +57,8 @@ void TutorialFlow::Highlight(Object& target)
     highlight.object().SetSiblingIndex(0);
     for (const float phase : {0.0f, 0.5f})
         theme::FocusFrame(highlight).Add<Ripple>(phase);
-    _highlight = highlight;
-    _lift = &target.Add<ui::Canvas>(kTargetOrder);
+    psComponent = highlight;
+    cvComponent = &target.Add<ui::Canvas>(kTargetOrder);
 
     // The note stands in the middle, unless the target does.
     ui::UpdateLayout();
