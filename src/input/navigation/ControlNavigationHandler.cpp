@@ -5,6 +5,7 @@
 #include "input/GameInputController.h"
 #include "input/touch/TouchControlManager.h"
 #include "platform/Log.h"
+#include "platform/graphics/Screen.h"
 #include "platform/input/Devices.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Resources.h"
@@ -153,7 +154,8 @@ void ControlNavigationHandler::UpdateHighLightObject(Object& button)
     if (!highLightObject)
         highLightObject = theme::FocusFrame(*this).Stretch(Insets::All(-sizeOver / 2));
     highLightObject->SetParent(&button);
-    highLightObject->SetActive(true);
+    // Of a frame around the whole screen, only specks in the corners would show.
+    highLightObject->SetActive(button.ScreenRect().size.y < screen::Size().y - 1);
 }
 
 void ControlNavigationHandler::HideHighLightPointer()

@@ -42,11 +42,7 @@ void TutorialFlow::Build(ui::Builder ui)
     note.Column(theme::kSmallGap, Insets::All(theme::kMargin));
     _txtDisplay = &theme::Label(note, "Hint");
     _txtContinue = &theme::Label(note, "Continue", theme::TextStyle::Caption, "_TUTORIAL_CONTINUE");
-    // Larger than the screen, or the corners of its focus frame would show.
-    step.Child("BtnOverlay")
-        .Stretch(Insets::All(-theme::kMargin))
-        .Add<ui::Button>()
-        .OnClick(this, &TutorialFlow::OnOverlayClicked);
+    step.Child("BtnOverlay").Stretch().Add<ui::Button>().OnClick(this, &TutorialFlow::OnOverlayClicked);
     _step = step;
     _note = note;
 }
