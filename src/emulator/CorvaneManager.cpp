@@ -136,6 +136,7 @@ void CorvaneManager::ShowRewindFrame()
 
 void CorvaneManager::OnDestroy()
 {
+    PauseGame(); // only a pause writes the backup RAM, and a window can be closed without one
     StopThread();
     if (_emulator)
         _emulator->Destroyed();

@@ -100,8 +100,6 @@ private:
     void Update() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
-    /// Only a pause writes the backup RAM, and a window can be closed without one.
-    void OnApplicationQuit() override { PauseGame(); }
 
     template <class Feature>
     Feature* Offers() const
