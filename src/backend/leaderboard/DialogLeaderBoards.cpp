@@ -112,7 +112,8 @@ void DialogLeaderBoards::Update()
         _timeoutLoading -= Clock::DeltaTime();
     const bool isWaiting = isLoading && _timeoutLoading > 0;
     _obIconLoading->SetActive(isWaiting);
-    _btnGlobals->interactable = _btnFriends->interactable = _btnDone->interactable = !isWaiting;
+    for (ui::Button* button : {_btnGlobals, _btnFriends, _btnDone, _btnGoToTop})
+        button->interactable = !isWaiting;
     for (const auto& tab : _timeTabs)
         tab->interactable = !isWaiting;
 }

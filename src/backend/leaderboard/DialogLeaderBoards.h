@@ -51,6 +51,7 @@ private:
     /// By `TimeSpan`.
     std::array<Ref<ui::Button>, 3> _timeTabs;
     Ref<ui::Button> _btnDone;
+    Ref<ui::Button> _btnGoToTop;
     Ref<ui::ScrollView> _list;
     Ref<Object> _obIconLoading;
     /// Says why the list is empty.

@@ -60,8 +60,9 @@ void DialogLeaderBoards::Build(ui::Builder ui)
     _myInfo = &ScoreRow::Create<PlayerLeaderboards>(own, "MyInfo");
     _myInfo->navigation.mode = ui::Navigation::Mode::None;
     ui::Builder(*_myInfo).Grow().Hidden();
-    theme::IconButton(own, "BtnGoToTop", theme::IconSprite("top"), theme::ButtonStyle::Plain, theme::kRowHeight)
-        .OnClick(this, &DialogLeaderBoards::OnGoToTopRankClick);
+    _btnGoToTop =
+        &theme::IconButton(own, "BtnGoToTop", theme::IconSprite("top"), theme::ButtonStyle::Plain, theme::kRowHeight)
+             .OnClick(this, &DialogLeaderBoards::OnGoToTopRankClick);
 }
 
 void DialogLeaderBoards::UpdateUI()

@@ -113,17 +113,17 @@ Object* ControlNavigationHandler::DefaultButton() const
 {
     if (!currentState || !currentState->IsActiveInHierarchy())
         return nullptr;
-    Object* found = nullptr;
+    ui::Button* found = nullptr;
     int index = 0;
     currentState->ForEach([&](Object& candidate) {
-        const auto* button = candidate.Get<ui::Button>();
+        auto* button = candidate.Get<ui::Button>();
         if (!button || button->navigation.mode == ui::Navigation::Mode::None)
             return;
-        // A button that cannot be pressed, such as an empty save slot, passes its turn to the next.
-        if (index++ <= _defaultIndex || (found && !found->Get<ui::Button>()->interactable))
-            found = &candidate;
+        // A button that cannot be pressed, such as an empty save slot, passes its turn to the next that can.
+        if (index++ <= _defaultIndex || (found && !found->interactable && button->interactable))
+            found = button;
     });
-    return found;
+    return found ? &found->object() : nullptr;
 }
 
 void ControlNavigationHandler::Update()
