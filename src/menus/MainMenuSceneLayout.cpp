@@ -20,6 +20,7 @@ namespace {
 using theme::kMargin;
 
 constexpr float kTileSize = 88;
+constexpr float kTileNameWidth = 164;
 constexpr float kCarouselWidth = 304;
 
 /// A square button with its name beneath it.
@@ -28,9 +29,11 @@ ui::Button& Tile(ui::Builder parent, std::string name, std::string_view icon, st
 {
     auto& button =
         theme::IconButton(parent, std::move(name), theme::IconSprite(icon), theme::ButtonStyle::Plain, kTileSize);
-    button.label = &theme::Label(ui::Builder(button).Pin(corner, offset), "Text", theme::TextStyle::Button, key);
-    button.label->fontSize = 21;
-    ui::Builder(*button.label).Pin(ui::kBottom, {0, -38}).Size(156, 30);
+    // The plate keeps the name legible against the street's lights.
+    const auto plate = theme::Plate(ui::Builder(button).Pin(corner, offset), "Name", theme::kNight.WithAlpha(0.8f));
+    plate.Pin(ui::kBottom, {0, -40}).Size(kTileNameWidth, 34).Row(0, Insets::Of(theme::kSmallGap, 0));
+    button.label = &theme::Label(plate, "Text", theme::TextStyle::Button, key);
+    button.label->fontSize = 23;
     return button;
 }
 
@@ -114,14 +117,14 @@ void MainMenuScene::Build(ui::Builder ui)
     start.object().SetSiblingIndex(0);
     _regionStart = &start.object().Add<RegionStart>();
 
-    auto& settings = Tile(left, "BtnSettings", "settings", "_SETTINGS_TITLE", ui::kBottomLeft, {52, 56});
+    auto& settings = Tile(left, "BtnSettings", "settings", "_SETTINGS_TITLE", ui::kBottomLeft, {56, 56});
     _regionSettings = &settings.OnClick(this, &MainMenuScene::OnBtnSettingsClicked).object().Add<RegionSettings>();
 
-    auto& news = Tile(left, "BtnNews", "news", "_MENU_NEWS", ui::kBottomLeft, {190, 56});
+    auto& news = Tile(left, "BtnNews", "news", "_MENU_NEWS", ui::kBottomLeft, {228, 56});
     news.OnClick(this, &MainMenuScene::OnBtnNewsClicked);
     _regionNewsAndCredits = &news.object().Add<RegionNewsAndCredits>(NewsBadge(news));
 
-    auto& leaders = Tile(controls, "BtnLeaderboard", "trophy", "_MENU_LEADERBOARD", ui::kTopRight, {-52, -kMargin});
+    auto& leaders = Tile(controls, "BtnLeaderboard", "trophy", "_MENU_LEADERBOARD", ui::kTopRight, {-56, -kMargin});
     leaders.OnClick(this, &MainMenuScene::OnBtnSocialClicked);
     _regionControlsAndLeaders = &leaders.object().Add<RegionControlsAndLeaders>(&leaders);
 

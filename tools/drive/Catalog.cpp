@@ -43,8 +43,10 @@
 #include "services/consent/legacy/DialogGDPRMoreInfo.h"
 #include "services/consent/legacy/DialogWithdrawConsent.h"
 #include "services/help_desk/DialogCustomerSupport.h"
+#include "services/help_desk/DialogHelpDesk.h"
 #include "services/newsletter/DialogSubscribeNews.h"
 #include "services/newsletter/DialogSubscribeNews_mParticle.h"
+#include "services/newsletter/SubscribePickers.h"
 
 namespace zarnok::drive {
 
@@ -95,8 +97,11 @@ std::vector<DialogTemplate> AllDialogs()
         DialogTemplate::Of<DialogGDPRMoreInfo>(),
         DialogTemplate::Of<DialogWithdrawConsent>(),
         DialogTemplate::Of<DialogCustomerSupport>(),
+        DialogTemplate::Of<DialogHelpDesk>(),
         DialogTemplate::Of<DialogSubscribeNews>(),
         DialogTemplate::Of<DialogSubscribeNews_mParticle>(),
+        DialogTemplate::Of<DialogSubscribeMultiSelect>(),
+        DialogTemplate::Of<DialogSubscribeSingleSelect>(),
         // menus
         DialogTemplate::Of<DialogSettings>(),
         DialogTemplate::Of<DialogGraphicsSettings>(),

@@ -41,7 +41,6 @@ SPEAKER = soft("M8 25h9l14-12v38L17 39H8z")
 BELL = "M32 7c-10 0-16 8-16 17c0 13-3 16-7 20v3h46v-3c-4-4-7-7-7-20c0-9-6-17-16-17z"
 CLAPPER = solid("M25 51a7 7 0 0 0 14 0z")
 CLOUD = "M18 50a13 13 0 0 1-2-25.8A17 17 0 0 1 49 27a11.6 11.6 0 0 1-1 23z"
-TRAY = line("M9 41v10a4 4 0 0 0 4 4h38a4 4 0 0 0 4-4V41")
 SCREEN = line(box(6, 10, 52, 35, 4)) + line("M22 55h20M32 46v8")
 WIFI = line("M6 25a37 37 0 0 1 52 0M14.5 34a25 25 0 0 1 35 0M23 43a13 13 0 0 1 18 0") + solid(circle(32, 52, 4.5))
 PERSON = solid(circle(32, 19, 12) + "M9 57c0-15 10-21 23-21s23 6 23 21z")
@@ -50,9 +49,7 @@ ICONS = {
     "play": soft("M18 10L54 32L18 54z"),
     "pause": solid(box(14, 10, 13, 44) + box(37, 10, 13, 44)),
     "rewind": soft("M30 16L6 32L30 48zM56 16L32 32L56 48z"),
-    "restart": line("M12 34a21 21 0 1 0 6-17L11 24", 6) + line("M10 10v15h15", 6),
     "home": soft("M32 9L6 32h8v22h11V39h14v15h11V32h8z"),
-    "exit": line("M28 9H14a4 4 0 0 0-4 4v38a4 4 0 0 0 4 4h14M25 32h31M45 21l11 11l-11 11"),
     "back": line("M40 11L19 32l21 21", 7),
     "forward": line("M24 11L45 32l-21 21", 7),
     "down": line("M12 23L32 43l20-20", 7),
@@ -60,12 +57,9 @@ ICONS = {
     "plus": line("M32 12v40M12 32h40", 7),
     "minus": line("M12 32h40", 7),
     "settings": solid(GEAR + circle(32, 32, 9)),
-    "sliders": line("M8 15h48M8 32h48M8 49h48", 4) + solid(circle(22, 15, 7) + circle(43, 32, 7) + circle(27, 49, 7)),
     "save": solid("M12 8h34l10 10v34a4 4 0 0 1-4 4H12a4 4 0 0 1-4-4V12a4 4 0 0 1 4-4z" + box(16, 13, 25, 12, 2)
                   + circle(32, 41, 8)),
     "load": solid("M5 44V14a3 3 0 0 1 3-3h15l6 7h20a3 3 0 0 1 3 3v4H14z") + soft("M18 31h41l-9 21H9z"),
-    "upload": TRAY + line("M32 42V10M20 21l12-12l12 12"),
-    "download": TRAY + line("M32 9v32M20 30l12 12l12-12"),
     "cloud": solid(CLOUD),
     "trash": line("M10 16h44M25 15V8h14v7") + solid("M14 23h36l-3 31a4 4 0 0 1-4 3H21a4 4 0 0 1-4-3z"
                                                   + box(24, 29, 5, 21, 2) + box(35, 29, 5, 21, 2)),
@@ -99,10 +93,8 @@ ICONS = {
     "trophy": solid("M17 7h30v17c0 9-5 14-11 16v8h7a3 3 0 0 1 3 3v6H18v-6a3 3 0 0 1 3-3h7v-8c-6-2-11-7-11-16z")
               + line("M17 13H7c0 11 4 17 13 18M47 13h10c0 11-4 17-13 18", 4),
     "star": soft(polar([(i * 36, 12 if i % 2 else 27) for i in range(10)], y=34)),
-    "heart": solid("M32 57C14 44 5 34 5 23C5 8 25 4 32 19C39 4 59 8 59 23C59 34 50 44 32 57z"),
     "gift": solid(box(7, 20, 22, 11, 2) + box(35, 20, 22, 11, 2) + box(11, 34, 18, 23, 2) + box(35, 34, 18, 23, 2))
             + line("M32 18C26 2 10 10 21 18zM32 18C38 2 54 10 43 18z", 4),
-    "video": solid(box(5, 12, 54, 40, 9) + "M26 22v20l17-10z"),
     "bolt": soft("M37 6L14 36h15l-3 22l24-31H35z"),
     "person": PERSON,
     "people": solid(circle(23, 21, 10) + "M3 54c0-13 8-19 20-19s20 6 20 19z" + circle(45, 23, 8)
@@ -110,7 +102,6 @@ ICONS = {
     "share": line("M47 14L17 32l30 18", 4) + solid(circle(47, 14, 9) + circle(16, 32, 9) + circle(47, 50, 9)),
     "globe": RING + line("M32 7c-16 13-16 37 0 50c16-13 16-37 0-50zM10 23h44M10 41h44", 3.5),
     "wifi": WIFI,
-    "wifi_off": WIFI + SLASH,
     "search": line(circle(27, 27, 18)) + line("M41 41l14 14", 7),
     "calendar": line(box(9, 13, 46, 43, 4) + "M21 7v10M43 7v10M10 26h44") + solid(box(18, 34, 11, 10, 1)),
 }

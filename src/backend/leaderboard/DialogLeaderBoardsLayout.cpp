@@ -16,8 +16,8 @@ void DressCollectionTab(ui::Button& tab, bool isChosen)
 
 void DressTimeTab(ui::Button& tab, bool isChosen)
 {
-    tab.background->sprite =
-        isChosen ? theme::ButtonSprite(theme::ButtonStyle::Blue) : theme::Shape("well").Sliced(theme::kGap);
+    tab.background->sprite = theme::ButtonSprite(isChosen ? theme::ButtonStyle::Blue : theme::ButtonStyle::Pale);
+    tab.label->shadow = theme::kNight.WithAlpha(isChosen ? 0.6f : 0);
     tab.label->color = isChosen ? Color() : kInactiveTimeLabel;
     tab.object().transform.scale = tab.label->object().transform.scale = isChosen ? Vec2{1, 1} : kInactiveTimeScale;
 }

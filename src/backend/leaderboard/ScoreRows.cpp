@@ -50,7 +50,9 @@ void ScoreRow::Build()
     ui::Builder(*textRank).Width(kRankWidth);
     textName = &theme::Label(ui, "Name");
     textName->alignment = ui::TextAnchor::MiddleLeft;
-    ui::Builder(*textName).Grow().Add<ui::RectMask>();
+    textName->minScale = 0.9f;
+    textName->ellipsis = true;
+    ui::Builder(*textName).Grow();
     textScore = &theme::Label(ui, "Score", theme::TextStyle::Button);
     textScore->alignment = ui::TextAnchor::MiddleRight;
     ui::Builder(*textScore).Width(kScoreWidth);

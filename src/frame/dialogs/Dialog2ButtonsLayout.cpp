@@ -14,10 +14,12 @@ void Dialog2Buttons::Build(ui::Builder ui)
     txtContent = &panel.Paragraph();
 
     const bool twoOptions = _layout == Layout::TwoOptions;
-    if (twoOptions)
-        panel.Footer().Column(theme::kGap);
     auto& yes = panel.FooterButton("BtnYes", {}, twoOptions ? ButtonStyle::Blue : ButtonStyle::Primary);
     auto& no = panel.FooterButton("BtnNo", {}, twoOptions ? ButtonStyle::Blue : ButtonStyle::Plain);
+    if (twoOptions)
+        panel.Footer().Column(theme::kGap);
+    else
+        no.object().SetSiblingIndex(0);
     txtButtonNamePositive = yes.OnClick(this, &Dialog2Buttons::OnButtonYesClicked).label;
     txtButtonNameNegative = no.OnClick(this, &Dialog2Buttons::OnButtonNoClicked).label;
     bgPositiveButton = yes.background;

@@ -28,6 +28,7 @@ ui::Text& DialogPanel::Header(std::string_view key)
 {
     const auto line = Shown(_header).Child("TitleLine").Height(kCloseSize);
     auto& title = Label(line, "Title", TextStyle::Title, key);
+    title.SetCapitals(true);
     ui::Builder(title).Stretch(Insets::Of(kCloseSize, 0));
     Rule(_header);
     return title;

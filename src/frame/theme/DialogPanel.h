@@ -29,7 +29,7 @@ public:
 
     /// A row.
     ui::Builder Footer();
-    /// The footer's buttons share its width equally.
+    /// The footer's buttons share its width equally. The primary one comes last.
     ui::Button& FooterButton(std::string name, std::string_view key = {}, ButtonStyle style = ButtonStyle::Primary);
 
     ui::Builder Box() const { return _box; }

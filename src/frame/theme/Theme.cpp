@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kRim = 16;
 constexpr float kTrackHeight = 18;
+constexpr Color kTrackColor = Color::Hex(0x5963B8);
 
 struct Typeface {
     float size;
@@ -38,7 +39,7 @@ ui::Slider& Track(ui::Builder parent, std::string name, float height)
     const auto ui = parent.Child(std::move(name)).Height(height);
     auto& slider = ui.Add<ui::Slider>();
     const auto track = ui.Child("Track").Anchors(ui::kLeft, ui::kRight, Insets::Of(0, -kTrackHeight / 2));
-    track.Add<ui::Image>(Shape("well").Sliced(kRim));
+    track.Add<ui::Image>(Shape("plate").Sliced(kRim), kTrackColor);
     slider.fill = track.Child("Fill").Stretch();
     slider.fill->Add<ui::Image>(Shape("plate").Sliced(kRim), kCyan);
     return slider;
@@ -76,7 +77,8 @@ Sprite Shape(std::string_view name)
 
 Sprite ButtonSprite(ButtonStyle style)
 {
-    constexpr std::array kNames{"button_magenta", "button_plain", "button_green", "button_red", "button_blue"};
+    constexpr std::array kNames{"button_magenta", "button_plain", "button_green",
+                                "button_red",     "button_blue",  "button_pale"};
     return Shape(kNames[static_cast<std::size_t>(style)]).Sliced(18);
 }
 

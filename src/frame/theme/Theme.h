@@ -38,7 +38,8 @@ enum class ButtonStyle {
     Plain,
     Green,
     Red,
-    Blue
+    Blue,
+    Pale ///< For a dark label.
 };
 
 /// Loads the typeface.

@@ -28,10 +28,10 @@ void DialogControlsHandheld::Build(ui::Builder ui)
     }
     _txtHold = &panel.Paragraph();
 
-    panel.FooterButton("BtnCustomize", "_CONTROLS_CUSTOMIZE")
-        .OnClick(this, &DialogControlsHandheld::OnCustomizeButtonClicked);
     panel.FooterButton("BtnBack", "_CONTROLS_BUTTON_BACK", ButtonStyle::Plain)
         .OnClick(this, &DialogControlsHandheld::OnBtnBackClicked);
+    panel.FooterButton("BtnCustomize", "_CONTROLS_CUSTOMIZE")
+        .OnClick(this, &DialogControlsHandheld::OnCustomizeButtonClicked);
     CloseOnClick(panel.CloseButton());
 }
 

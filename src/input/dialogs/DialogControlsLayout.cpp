@@ -11,11 +11,11 @@ void DialogControls::Build(ui::Builder ui)
     _pages = controls_help::Pages::Build(panel.Body());
     panel.Paragraph("_CONTROLS_HOLD_START");
 
-    panel.FooterButton("BtnCustomize", "_CONTROLS_CUSTOMIZE").OnClick(this, &DialogControls::OnButtonCustomizeClicked);
     panel.FooterButton("BtnGamepad", "_CONTROLS_GAMEPAD", ButtonStyle::Plain)
         .OnClick(this, &DialogControls::OpenHandheldControllerInstruction);
     panel.FooterButton("BtnHowTo", "_CONTROLS_HOW_TO", ButtonStyle::Plain)
         .OnClick(this, &DialogControls::OpenCustomizeControlInstruction);
+    panel.FooterButton("BtnCustomize", "_CONTROLS_CUSTOMIZE").OnClick(this, &DialogControls::OnButtonCustomizeClicked);
     CloseOnClick(panel.CloseButton());
 }
 

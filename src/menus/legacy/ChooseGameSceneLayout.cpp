@@ -8,7 +8,7 @@ void ChooseGameScene::Build(ui::Builder ui)
 {
     theme::Backdrop(ui).color = theme::kDimText;
     const auto controls = BuildControls(ui).Column(theme::kGap, Insets::All(theme::kMargin));
-    theme::Label(controls, "Title", theme::TextStyle::Title, "_MENU_CHOOSE_GAME");
+    theme::Label(controls, "Title", theme::TextStyle::Title, "_MENU_CHOOSE_GAME").SetCapitals(true);
 
     const auto strip = controls.Child("Covers").Height(480);
     _coverScrollRect = &strip.Add<ui::ScrollView>();

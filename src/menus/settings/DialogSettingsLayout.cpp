@@ -3,7 +3,6 @@
 #include "frame/widgets/MyVexoScrollView.h"
 #include "menus/settings/DialogSettings.h"
 #include "menus/settings/SoundButton.h"
-#include "platform/codec/Strings.h"
 
 namespace zarnok {
 
@@ -26,6 +25,7 @@ void DialogSettings::Build(ui::Builder ui)
             group.Child("Unused").Hidden();
         auto& button = theme::Button(group, std::move(name), key, theme::ButtonStyle::Plain, icon);
         ui::Builder(button).Aligned(ui::Align::Start);
+        button.label->SetCapitals(true);
         return handler ? button.OnClick(this, handler) : button;
     };
     entry(GameCenter, "BtnGameCenter", "", "person");
@@ -50,10 +50,6 @@ void DialogSettings::Build(ui::Builder ui)
     Entry(GameCenter).Add<GameCenterSignIn>().onRefreshed.Add(this, &Self::_Refresh);
     Entry(GooglePlus).Add<GoogleSignIn>().onRefreshed.Add(this, &Self::_Refresh);
     Entry(Music).Add<SoundButton>();
-    for (const SettingsType type : {ChangeAge, InterestBasedAds, DeleteAllData}) {
-        ui::Text& label = *Entry(type).Get<ui::Button>()->label;
-        label.SetText(strings::ToUpper(label.GetText()));
-    }
     panel.CloseButton().OnClick(this, &Self::OnClickClose);
 }
 

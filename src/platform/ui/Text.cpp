@@ -1,9 +1,11 @@
 #include "platform/ui/Text.h"
 
+#include "platform/codec/Strings.h"
 #include "platform/graphics/Painter.h"
 
 #include <utf8cpp/utf8.h>
 
+#include <bit>
 #include <limits>
 
 namespace zarnok::ui {
@@ -27,6 +29,12 @@ void Text::SetRichText(bool richText)
     Parse();
 }
 
+void Text::SetCapitals(bool capitals)
+{
+    _capitals = capitals;
+    Parse();
+}
+
 void Text::Parse()
 {
     std::string shown;
@@ -34,6 +42,9 @@ void Text::Parse()
     std::ranges::replace(shown, '\t', ' ');
     std::erase_if(shown, [](unsigned char c) { return c < ' ' && c != '\n'; });
     _spans = _richText || shown.empty() ? ParseRichText(shown) : std::vector{TextSpan{shown}};
+    if (_capitals)
+        for (TextSpan& span : _spans)
+            span.text = strings::ToUpper(span.text);
     _unwrapped = _wrapped = _box = {};
 }
 
@@ -77,9 +88,25 @@ void Text::FitInto(const View& view)
         _fits = !_layout.brokeWord && _layout.width <= box.x + 1 && _layout.height <= box.y + 1;
         const float share = 1 - kStep * steps;
         if (_fits || share < minScale - kStep / 2)
-            return;
+            break;
         style.scale = view.RasterScale() * share;
     }
+    if (ellipsis && _layout.width > box.x + 1)
+        Shorten(style, box.x);
+}
+
+void Text::Shorten(const TextLayout::Style& style, float width)
+{
+    const std::u32string letters = utf8::utf8to32(_spans.front().text);
+    const auto keeping = [&](std::size_t count) {
+        return TextLayout(std::vector{TextSpan{utf8::utf32to8(letters.substr(0, count) + U'…')}}, style);
+    };
+    std::size_t fitting = 0;
+    for (std::size_t step = std::bit_floor(letters.size()); step > 0; step /= 2)
+        if (keeping(fitting + step).width <= width)
+            fitting += step;
+    _layout = keeping(fitting);
+    _fits = true;
 }
 
 bool Text::Overflows(const View& view)

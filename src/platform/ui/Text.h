@@ -27,6 +27,8 @@ public:
     bool wrap = true;
     /// The smallest share of the font size that it shrinks to.
     float minScale = 0.6f;
+    /// For a line without tags: what does not fit even then gives way to "…".
+    bool ellipsis = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     /// Drawn beneath the letters, a little lower.
     std::optional<Color> shadow;
@@ -35,6 +37,8 @@ public:
     void SetText(std::string_view text);
     /// Off unless asked for, so that a name or a server's message is never read as tags.
     void SetRichText(bool richText);
+    /// Shows the text in capitals; `GetText` still gives it as it was set.
+    void SetCapitals(bool capitals);
 
     /// Whether the text leaves its box, or had a word cut, even at its smallest.
     bool Overflows(const View& view);
@@ -53,9 +57,11 @@ private:
     TextLayout::Style StyleFor(float width, float scale) const;
     Vec2 Measure(Measured& cache, const TextLayout::Style& style) const;
     void FitInto(const View& view);
+    void Shorten(const TextLayout::Style& style, float width);
 
     std::string _text;
     bool _richText = false;
+    bool _capitals = false;
     std::vector<TextSpan> _spans;
     Measured _unwrapped;
     Measured _wrapped;

@@ -13,7 +13,7 @@ void DialogStartGame::Build(ui::Builder ui)
     theme::Button(body, "BtnSingle", "_START_GAME_SINGLE", Primary, "person")
         .OnClick(this, &DialogStartGame::OnSinglePlayClicked);
 
-    _btnMulti = &theme::Button(body, "BtnMulti", "_MULTIPLAYER_TITLE", Plain, "people")
+    _btnMulti = &theme::Button(body, "BtnMulti", "_MULTIPLAYER_LOCAL", Plain, "wifi")
                      .OnClick(this, &DialogStartGame::OnMultiplayPlayClicked);
     _btnMulti->object().Add<ui::CanvasGroup>();
 

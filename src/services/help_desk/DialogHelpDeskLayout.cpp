@@ -31,9 +31,9 @@ ZendeskUserInput& ZendeskUserInput::Create(ui::Builder parent)
     ui::Builder(*prompt._messageError).Height(theme::kMargin);
 
     const auto buttons = ui.Child("Buttons").Row(theme::kGap);
+    prompt._btnSkip = &theme::Button(buttons, "BtnSkip").OnClick(&prompt, &ZendeskUserInput::OnSkipClick);
     prompt._btnOk = &theme::Button(buttons, "BtnOk", {}, theme::ButtonStyle::Primary)
                          .OnClick(&prompt, &ZendeskUserInput::OnOKclick);
-    prompt._btnSkip = &theme::Button(buttons, "BtnSkip").OnClick(&prompt, &ZendeskUserInput::OnSkipClick);
     ui::Builder(*prompt._btnOk).Grow();
     ui::Builder(*prompt._btnSkip).Grow();
     return prompt;

@@ -1,5 +1,4 @@
 #include "frame/theme/DialogPanel.h"
-#include "platform/codec/Strings.h"
 #include "platform/ui/InputField.h"
 #include "services/newsletter/DialogSubscribeNews.h"
 
@@ -8,8 +7,7 @@ namespace zarnok {
 void DialogSubscribeNews::Build(ui::Builder ui)
 {
     theme::DialogPanel panel(ui, theme::DialogPanel::kWide);
-    ui::Text& title = panel.Header("_SUBSCRIBE_NEWS_TITLE");
-    title.SetText(strings::ToUpper(title.GetText()));
+    panel.Header("_SUBSCRIBE_NEWS_TITLE");
     panel.Paragraph("_SUBSCRIBE_NEWS_CONTENT");
 
     const auto form = panel.Body().Child("Form").Column();

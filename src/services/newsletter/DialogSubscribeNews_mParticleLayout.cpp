@@ -9,7 +9,7 @@ void DialogSubscribeNews_mParticle::Build(ui::Builder ui)
     theme::DialogPanel panel(ui, theme::DialogPanel::kWide);
     panel.Header("_SUBSCRIBE_NEWS_TITLE");
 
-    const auto fields = panel.Body().Child("Fields").Column();
+    const auto fields = panel.Body().Child("Fields").Column(theme::kSmallGap);
     const auto typed = fields.Child("Typed").Row(theme::kGap);
     _email =
         &SubscribeInputField::CreateTyped(typed, "Email", "_SUBSCRIBE_NEWS_EMAIL", "_SUBSCRIBE_NEWS_EMAIL_PLACEHOLDER");

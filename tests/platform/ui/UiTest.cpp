@@ -146,6 +146,10 @@ TEST_F(Ui, ATextShrinksIntoItsBoxAndSaysWhenItCannot)
     EXPECT_TRUE(Drive("shot fits.png 1"));
     label.SetText("Very much too long for so small a box, however small the letters may become");
     EXPECT_FALSE(Drive("shot overflows.png 1"));
+    label.wrap = false;
+    label.ellipsis = true;
+    ui::Builder(label).Width(190);
+    EXPECT_TRUE(Drive("shot shortened.png 1"));
     label.SetText("broken \xff\xc3 UTF-8");
     EXPECT_TRUE(Drive("shot invalid.png 1"));
 }

@@ -1,0 +1,20 @@
+server_start "$work/server"
+already_consented
+
+drive <<'STEPS'
+  boot
+  wait 1.5
+  shot logo.png 0
+  expect scene MainMenu
+  expect visible Promo1/Image
+  wait 1.5
+  shot main-menu-promotions.png
+  key Escape
+  shot main-menu-exit.png
+  tap BtnNo
+  tap BtnLeaderboard
+  shot sign-in-required.png
+  pref IS_NEW_VERSION_AVAILABLE int 1
+  expect text _FORCED_UPDATE_HEADER
+  shot forced-update.png
+STEPS
