@@ -74,7 +74,7 @@ TEST_F(SaveDialogs, AChildSavesWithoutAnAccountAndIsAskedBeforeOverwriting)
     ASSERT_TRUE(Drive(R"(
         tap BtnSave
         tap Slot1
-        expect text Slot 1 already holds a save. Saving here replaces it.
+        expect text Saving here replaces Game 1.
         tap Dialog2Buttons/Close
         tap Slot2
         expect text _SAVE_COMPLETE

@@ -1,16 +1,20 @@
 server_start "$work/server"
 already_consented
 
+# The logo's video is decoded beside the frames, so only real time lets it keep up.
 drive <<'STEPS'
   boot
+  pace on
   wait 1.5
   shot logo.png 0
+  pace off
   expect scene MainMenu
   expect visible Promo1/Image
   wait 1.5
   shot main-menu-promotions.png
   key Escape
   shot main-menu-exit.png
+  expect focus BtnYes
   tap BtnNo
   tap BtnLeaderboard
   shot sign-in-required.png

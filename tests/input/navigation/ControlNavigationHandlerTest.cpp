@@ -18,7 +18,7 @@ public:
 
     void Build(ui::Builder ui) override
     {
-        object().name = "DialogControls";
+        object().name = "DialogInformation";
         const auto list = theme::DialogPanel(ui).ScrollingBody();
         for (std::size_t i = 0; i < items.size(); ++i) {
             items[i] = &theme::Button(list, std::to_string(i));

@@ -28,7 +28,9 @@ void RegisterPanel(const std::string& name, void (*fill)(DialogPanel&))
 {
     templates::Register("Templates/Vexo/Panels/" + name, [name, fill](ui::Builder ui) {
         DialogPanel panel(ui.Stretch({.bottom = theme::kButtonHeight + kGap}));
-        panel.Header().SetText(name);
+        ui::Text& title = panel.Header();
+        title.SetText(name);
+        title.SetCapitals(false);
         fill(panel);
     });
 }
