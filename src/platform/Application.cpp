@@ -106,7 +106,7 @@ void Run()
         const auto now = RealClock::now();
         RunFrame(std::min(std::chrono::duration<float>(now - previous).count(), kLongestFrameSeconds));
         previous = now;
-        if (paused) {
+        if (paused && !quitting) {
             SDL_WaitEvent(nullptr);
             previous = RealClock::now();
             continue;

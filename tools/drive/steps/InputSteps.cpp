@@ -1,5 +1,6 @@
 #include "platform/graphics/Screen.h"
 #include "platform/input/Simulation.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/EventSystem.h"
 #include "tools/drive/Aim.h"
 
@@ -102,6 +103,14 @@ Status Type(Words& words)
     return Ok;
 }
 
+Status Locate(Words& words)
+{
+    const auto point = Aim(words);
+    if (!point)
+        return point.error();
+    return files::Replace(words.Next(), fmt::format("{:.0f} {:.0f}", point->x, screen::Size().y - point->y));
+}
+
 Status Plug(Words& words)
 {
     Status plugged = simulation::PlugGamepad(words.IsEmpty() ? "Test Gamepad" : words.Rest());
@@ -132,6 +141,7 @@ const StepGroup group{
     {"move", MoveFinger},
     {"lift", [](Words& words) { return Lift(static_cast<int>(words.Number())); }},
     {"type", Type},
+    {"locate", Locate},
     {"key", [](Words& words) { return Press(simulation::SetKey, words); }},
     {"hold key", [](Words& words) { return Press(simulation::SetKey, words); }},
     {"press key", [](Words& words) { return SetSwitch(simulation::SetKey, words.Next(), true); }},
