@@ -1,5 +1,7 @@
-# The "Game" scene keeps to real time, so the tour skips through the animations.
+# The "Game" scene keeps to real time, so the tour skips through the animations. The menu starts the ad network.
 drive <<'STEPS'
+  scene MainMenu
+  wait 1
   play with-hints
   skip 1.5
   shot play-hint-pause.png 0
@@ -35,7 +37,12 @@ drive <<'STEPS'
   tap BtnReward0
   skip 1
   shot rewards-offer.png 0
+  tap BtnYes
+  expect enabled BtnSkipAd
+  shot rewards-video.png 0
   key Escape
+  skip 1
+  expect dialog DialogRewards
   tap BtnReward1
   skip 1
   shot rewards-character.png 0
