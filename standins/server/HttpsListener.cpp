@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+// cpp-httplib comes prebuilt, so ThreadSanitizer does not see the atomics with which it hands a connection from one
+// worker to the next, and each hand-over looks like a race. The server's own code stays checked.
+extern "C" const char* __tsan_default_suppressions() // NOLINT(readability-identifier-naming)
+{
+    return "race:libcpp-httplib.so\n";
+}
+
 namespace zarnok::server {
 namespace {
 

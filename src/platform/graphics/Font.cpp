@@ -72,7 +72,9 @@ std::unique_ptr<Texture> Font::Render(const std::string& text) const
     TTF_Font* face = Open(*this);
     if (!face || text.empty())
         return nullptr;
+    auto lock = sdl::LockSurfaces();
     const auto pixels = sdl::TakePixels(TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, 255}));
+    lock.unlock();
     return pixels ? std::make_unique<Texture>(*pixels) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <mutex>
 
 namespace zarnok {
 namespace {
@@ -20,11 +21,18 @@ struct ThreadCleanup {
 
 Stream Open(std::string_view bytes)
 {
-    thread_local const ThreadCleanup cleanup;
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
+std::mutex surfaces;
+
 } // namespace
+
+std::unique_lock<std::mutex> sdl::LockSurfaces()
+{
+    thread_local const ThreadCleanup cleanup;
+    return std::unique_lock(surfaces);
+}
 
 Result<Pixels> sdl::TakePixels(SDL_Surface* surface)
 {
@@ -40,12 +48,14 @@ Result<Pixels> sdl::TakePixels(SDL_Surface* surface)
 
 Result<Pixels> Pixels::Decode(std::string_view file)
 {
+    const auto lock = sdl::LockSurfaces();
     const Stream stream = Open(file);
     return sdl::TakePixels(stream ? IMG_Load_RW(stream.get(), 0) : nullptr);
 }
 
 Result<Pixels> Pixels::RasteriseSvg(std::string_view svg, int width, int height)
 {
+    const auto lock = sdl::LockSurfaces();
     const Stream stream = Open(svg);
     return sdl::TakePixels(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr);
 }
@@ -54,6 +64,7 @@ Result<std::string> Pixels::EncodePng() const
 {
     if (width <= 0 || height <= 0 || rgba.size() != std::size_t{4} * width * height)
         return Error{"the pixels do not match the picture's size"};
+    const auto lock = sdl::LockSurfaces();
 
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
                                                              width * 4, SDL_PIXELFORMAT_RGBA32),
