@@ -68,6 +68,12 @@ drive <<'STEPS'
   tap BtnPause
   wait 0.5
   expect pref hiScoreGG 500
+  tap BtnSave
+  tap Slot1
+  expect text _SAVE_COMPLETE
+  tap BtnOK
+  tap BtnSave
+  expect text Cheat
 STEPS
 reports=$(server_requests | grep -c game-services/report)
 ((reports == 1)) || fail "$reports scores were reported, not 1"
