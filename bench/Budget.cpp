@@ -5,9 +5,12 @@
 #include "platform/graphics/Screen.h"
 #include "tools/drive/Driver.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <new>
 #include <utility>
 
@@ -30,12 +33,21 @@ public:
             auto figures = run.counters;
             const bool kept = figures.contains("budget") && figures["measured"].value <= figures["budget"].value;
             allKept = allKept && kept;
-            fmt::print("{:<32}{:>12.1f}{:>12.1f}{:>12.1f}  {:<16}{}\n", run.run_name.function_name,
+            fmt::print("{:<32}{:>12.1f}{:>12.1f}{:>12.1f}  {:<20}{}\n", run.run_name.function_name,
                        figures["measured"].value, figures["floor"].value, figures["budget"].value, run.report_label,
                        kept ? "ok" : "OVER");
         }
     }
 };
+
+/// The time that this thread has waited on a run queue, in nanoseconds; zero where the kernel does not keep it.
+long QueuedNanoseconds()
+{
+    long running = 0;
+    long queued = 0;
+    std::ifstream("/proc/thread-self/schedstat") >> running >> queued;
+    return queued;
+}
 
 void Require(const Status& status, std::string_view what)
 {
@@ -63,6 +75,15 @@ double CpuMicroseconds(const std::function<void()>& work)
     const double start = now();
     work();
     return now() - start;
+}
+
+double UnqueuedMilliseconds(const std::function<void()>& work)
+{
+    const long queuedBefore = QueuedNanoseconds();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    return wall.count() - static_cast<double>(QueuedNanoseconds() - queuedBefore) / 1e6;
 }
 
 long Allocations()
@@ -94,6 +115,26 @@ void Drive(std::initializer_list<std::string_view> steps)
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
+}
+
+[[gnu::weak]] void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    ++zarnok::bench::allocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    // aligned_alloc wants a whole number of alignments.
+    if (void* memory = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align))
+        return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::weak]] void operator delete(void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::weak]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(memory);
 }
 
 [[gnu::weak]] void operator delete(void* memory) noexcept

@@ -24,6 +24,11 @@ void Judge(benchmark::State& state, const Verdict& verdict);
 /// depends on what else the machine is doing. Measure the floor in the same loop, so that both meet the same caches.
 double CpuMicroseconds(const std::function<void()>& work);
 
+/// The time on the wall that `work` takes, in milliseconds, less what this thread spends waiting for a processor
+/// while other programs use them all. Time that it sleeps or blocks still counts, so a stall shows and a busy machine
+/// does not.
+double UnqueuedMilliseconds(const std::function<void()>& work);
+
 /// How often any thread has called `operator new`. The C libraries call `malloc` and are not counted.
 long Allocations();
 

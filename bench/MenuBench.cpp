@@ -4,7 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <fstream>
 
 namespace zarnok::bench {
@@ -86,15 +86,12 @@ void LongestFrameInAStall(benchmark::State& state)
     server.AddFault({.match = "/", .kind = "stall"});
     Drive({"scene Splash", "shot warm-up.png 1"});
 
-    std::chrono::duration<double, std::milli> longest{};
-    for ([[maybe_unused]] auto frame : state) {
-        const auto start = std::chrono::steady_clock::now();
-        RunAppFrame(true);
-        longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
-    }
+    double longest = 0;
+    for ([[maybe_unused]] auto frame : state)
+        longest = std::max(longest, UnqueuedMilliseconds([] { RunAppFrame(true); }));
     Drive({"patience 0", "expect scene Splash"});
     server.Heal();
-    Judge(state, {"ms", longest.count(), kFrameMilliseconds, kNoticeable});
+    Judge(state, {"ms", longest, kFrameMilliseconds, kNoticeable});
 }
 BENCHMARK(LongestFrameInAStall)->Iterations(300);
 
