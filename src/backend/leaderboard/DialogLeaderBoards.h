@@ -33,7 +33,9 @@ private:
 
     void OnGlobalsClick() { OnTabClick(true, _timeSpanType); }
     void OnFriendClick() { OnTabClick(false, _timeSpanType); }
-    void OnTimeSpanClick(TimeSpan timeSpan) { OnTabClick(_isGlobal, timeSpan); }
+    void OnTodayClick() { OnTabClick(_isGlobal, TimeSpan::Daily); }
+    void OnThisWeekClick() { OnTabClick(_isGlobal, TimeSpan::Weekly); }
+    void OnAllTimesClick() { OnTabClick(_isGlobal, TimeSpan::AllTime); }
     void OnTabClick(bool isGlobal, TimeSpan timeSpan);
     void OnGoToTopRankClick() { StartRoutine(GoToTop()); }
     Routine GoToTop();

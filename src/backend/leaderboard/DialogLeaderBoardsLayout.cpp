@@ -36,12 +36,12 @@ void DialogLeaderBoards::Build(ui::Builder ui)
     _btnFriends = &theme::Button(tabs, "BtnFriends", "_LEADERBOARD_FRIENDS", theme::ButtonStyle::Plain, "people")
                        .OnClick(this, &DialogLeaderBoards::OnFriendClick);
     theme::Spacer(tabs);
-    const auto timeTab = [&](std::string name, std::string_view key, TimeSpan timeSpan) {
-        return &theme::Button(tabs, std::move(name), key).OnClick(this, &DialogLeaderBoards::OnTimeSpanClick, timeSpan);
+    const auto timeTab = [&](std::string name, std::string_view key, void (DialogLeaderBoards::*onClick)()) {
+        return &theme::Button(tabs, std::move(name), key).OnClick(this, onClick);
     };
-    _timeTabs = {timeTab("BtnToday", "_LEADERBOARD_TODAY", TimeSpan::Daily),
-                 timeTab("BtnThisWeek", "_LEADERBOARD_THIS_WEEK", TimeSpan::Weekly),
-                 timeTab("BtnAllTime", "_LEADERBOARD_ALL_TIME", TimeSpan::AllTime)};
+    _timeTabs = {timeTab("BtnToday", "_LEADERBOARD_TODAY", &DialogLeaderBoards::OnTodayClick),
+                 timeTab("BtnThisWeek", "_LEADERBOARD_THIS_WEEK", &DialogLeaderBoards::OnThisWeekClick),
+                 timeTab("BtnAllTime", "_LEADERBOARD_ALL_TIME", &DialogLeaderBoards::OnAllTimesClick)};
     theme::Spacer(tabs);
     _btnDone = &theme::Button(tabs, "BtnDone", "_DIALOG_BUTTON_DONE")
                     .OnClick(this, &DialogLeaderBoards::OnDoneClicked, std::string());
