@@ -7,6 +7,23 @@ drive <<'STEPS'
   expect pref indexGame 0
 STEPS
 
+# The older control window swaps the actions of two pad buttons, keeps them for the run and stores them on closing.
+drive <<'STEPS'
+  scene Stage
+  open SettingsWindow
+  tap BtnControls
+  expect text Jump
+  tap Rows/A
+  tap Rows/Y
+  drag Area/btn_b by 300 300
+  tap ControlSettingsWindow/Close
+  expect hidden ControlSettingsWindow
+  expect pref GameSetting {"A":6,"B":1,"LeftBumper":16,"LeftTrigger":16,"RightBumper":16,"RightTrigger":12,"X":0,"Y":2}
+  tap BtnControls
+  write Rows/Y/Text action
+STEPS
+[[ $(cat action) == Jump ]] || fail "the Y button plays \"$(cat action)\" after the swap"
+
 drive 2>log <<'STEPS' || fail "$(cat log)"
   scene UtilityDemo
   tap MainMenuScene
