@@ -59,6 +59,15 @@ TEST_F(CloudCells, AnUploadCreatesPostsAndDescribesItsCell)
     EXPECT_THAT(CloudContents(), IsEmpty());
 }
 
+TEST_F(CloudCells, ACellIdFromTheServerStaysOneSegmentOfThePath)
+{
+    SignIn();
+    Outcome<GameCellDTO> deletion;
+    Sdk().DeleteSave_New("a/../b?x=1#", deletion.Succeed(), deletion.Failed());
+    deletion.Await();
+    EXPECT_EQ(server.Requests("/cells/a").at(0).line, "DELETE /api/games/cloud/cells/a%2F..%2Fb%3Fx%3D1%23");
+}
+
 TEST_F(CloudCells, StorageGetsThePresignedFieldsInTheOrderOfTheAnswer)
 {
     SignIn();

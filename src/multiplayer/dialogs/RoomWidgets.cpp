@@ -3,12 +3,14 @@
 #include "backend/CorvaneSDK.h"
 #include "emulator/Tile.h"
 #include "platform/device/Device.h"
+#include "platform/ui/TextLayout.h"
 
 namespace zarnok::room {
 
 std::string CodeLine(std::string_view roomCode)
 {
-    return fmt::format("\n <size=52><color=#FFE400FF>{}</color></size>", roomCode);
+    // The code comes from the relay or the console library, so it is shown as it is, whatever it holds.
+    return fmt::format("\n <size=52><color=#FFE400FF>{}</color></size>", ui::EscapeRichText(roomCode));
 }
 
 void ShareInvitation(const std::string& roomCode)

@@ -7,6 +7,10 @@
 namespace zarnok::ui {
 namespace {
 
+// A private-use character that stands for a "<" that opens no tag. One that came in as text shows as "<" too; no
+// font draws it anyway.
+constexpr std::string_view kLiteralLess = "\uE03C";
+
 std::optional<Color> ParseColor(std::string_view text)
 {
     if (text == "yellow")
@@ -123,6 +127,11 @@ private:
 
 } // namespace
 
+std::string EscapeRichText(std::string_view text)
+{
+    return strings::ReplaceAll(text, "<", kLiteralLess);
+}
+
 std::vector<TextSpan> ParseRichText(std::string_view text)
 {
     std::vector<std::pair<std::string_view, TextSpan>> open{{}};
@@ -134,6 +143,10 @@ std::vector<TextSpan> ParseRichText(std::string_view text)
             open.pop_back();
         } else if (auto style = Apply(tag, open.back().second)) {
             open.emplace_back(tag.substr(0, tag.find('=')), std::move(*style));
+        } else if (text.starts_with(kLiteralLess)) {
+            spans.back().text += '<';
+            text.remove_prefix(kLiteralLess.size());
+            continue;
         } else {
             spans.back().text += text.front();
             text.remove_prefix(1);

@@ -21,6 +21,10 @@ struct TextSpan {
 /// Reads <color=#RRGGBB[AA]>, <size=N>, <b>, <i> and <u>. Whatever else looks like a tag stays text.
 std::vector<TextSpan> ParseRichText(std::string_view text);
 
+/// For outside text, such as a room code, within a rich text: none of its "<" can open or close a tag.
+/// Only a rich text may hold the result.
+std::string EscapeRichText(std::string_view text);
+
 /// Text broken into lines, in pixels.
 struct TextLayout {
     struct Run {

@@ -192,6 +192,17 @@ TEST(RichText, ReadsNestedTagsAndLeavesTheRestAsText)
     EXPECT_FALSE(spans[3].color);
 }
 
+TEST(RichText, EscapedOutsideTextStaysAsItIs)
+{
+    const std::string code = "</color></size><size=400><color=#FF0000><b>x\uE03C";
+    const auto spans = ui::ParseRichText("<color=#FFE400>" + ui::EscapeRichText(code) + "</color>!");
+    ASSERT_EQ(spans.size(), 2);
+    EXPECT_EQ(spans[0].text, "</color></size><size=400><color=#FF0000><b>x<");
+    EXPECT_EQ(spans[0].color, Color::Hex(0xFFE400));
+    EXPECT_FALSE(spans[0].size || spans[0].bold);
+    EXPECT_EQ(spans[1].text, "!");
+}
+
 TEST_F(Ui, TagsInAPlainTextTakeUpRoomLikeAnyOtherLetters)
 {
     auto& label = theme::Label(Screen(), "Label");
