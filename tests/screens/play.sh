@@ -56,6 +56,26 @@ drive <<'STEPS'
   shot rewind-question.png 0
 STEPS
 
+# A fight for the README: a finger on the attack button, the rewind charged. It shows no text of the app, so only a
+# run that keeps the pictures takes the time to walk into the first wave.
+[[ -z ${ZARNOK_SHOTS:-} ]] || drive <<'STEPS'
+  scene MainMenu
+  wait 1
+  play
+  fight
+  skip 40
+  hold key Right 130
+  wait 1.5
+  tap btn_b
+  wait 0.3
+  tap btn_b
+  wait 0.3
+  touch 1 btn_b
+  wait 0.1
+  shot play-fight.png 0
+  lift 1
+STEPS
+
 echo "no library" >broken.so
 ZARNOK_EMULATOR_LIB=broken.so drive <<'STEPS'
   play

@@ -1,8 +1,24 @@
 #include "input/legacy/ButtonSettingGroup.h"
 
+#include "frame/localization/MyLocalizationManager.h"
 #include "input/GameInputController.h"
 
+#include <algorithm>
+
 namespace zarnok {
+namespace {
+
+// The controller names the console's buttons in English; the ones that play a move have a text in every language.
+constexpr std::pair<std::string_view, std::string_view> kShownNames[] = {
+    {"Skill", "_CONTROLS_NAME_SKILL"}, {"Attack", "_CONTROLS_NAME_ATTACK"}, {"Jump", "_CONTROLS_NAME_JUMP"}};
+
+std::string ShownName(std::string_view name)
+{
+    const auto* shown = std::ranges::find(kShownNames, name, &std::pair<std::string_view, std::string_view>::first);
+    return shown == std::end(kShownNames) ? std::string(name) : LoadKey(shown->second);
+}
+
+} // namespace
 
 void ButtonSetting::Awake()
 {
@@ -14,7 +30,7 @@ void ButtonSettingGroup::InitDefault()
     const GameInputController* input = GameInputController::instance();
     for (ButtonSetting* row : object().GetAllInChildren<ButtonSetting>()) {
         row->SetIsOn(false);
-        row->SetButtonName(input ? input->GetNameBtnByCtrlType(row->ControlType()) : "");
+        row->SetButtonName(input ? ShownName(input->GetNameBtnByCtrlType(row->ControlType())) : "");
         if (!row->OnChangeValueEvent.HasListeners())
             row->OnChangeValueEvent.Add(this, &ButtonSettingGroup::OnBtnSettingGrpChangeValue);
     }

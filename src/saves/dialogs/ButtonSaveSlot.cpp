@@ -41,7 +41,7 @@ void ButtonSaveSlot::SetData(int slotIndex, std::int64_t saveTime, bool cheat)
     const std::string pattern = LoadKey("_SAVE_LOAD_GAME");
     mTxtGame->SetText(strings::ToUpper(strings::Format(pattern, slotIndex + 1)));
     mTxtDate->SetText(FormatLocalTime(saveTime));
-    mTxtCheat->SetText(cheat ? "Cheat" : "");
+    mTxtCheat->SetText(cheat ? LoadKey("_SAVE_LOAD_CHEAT") : "");
 }
 
 void ButtonSaveSlot::Show(std::initializer_list<const Object*> parts, bool pressable)

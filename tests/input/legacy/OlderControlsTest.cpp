@@ -29,6 +29,21 @@ TEST(OlderControls, TheWindowSwapsPairsOfRowsAndStoresTheTable)
                   R"({"A":6,"B":1,"X":0,"Y":2,"RightTrigger":12,"RightBumper":16,"LeftBumper":16,"LeftTrigger":16})"));
 }
 
+TEST(OlderControls, TheRowsNameTheirMovesInThePlayersLanguage)
+{
+    setenv("ZARNOK_LANGUAGE", "de", 1);
+    StartApp();
+    ASSERT_TRUE(Drive(R"(
+        open SettingsWindow
+        tap BtnControls
+        expect text Sprung
+        expect text Spezial
+        expect no text Jump
+        tap Rows/A
+        tap Rows/B
+        expect text Angriff)"));
+}
+
 TEST(OlderControls, AnItemStaysInItsAreaAndMeasuresFromItsCorner)
 {
     StartApp();
