@@ -50,6 +50,9 @@ Result<Pixels> Pixels::Decode(std::string_view file)
 {
     const auto lock = sdl::LockSurfaces();
     const Stream stream = Open(file);
+    // SDL's reader of SVG files leaks what it parsed from one without a size.
+    if (stream && IMG_isSVG(stream.get()))
+        return Error{"an SVG file is not a raster picture"};
     return sdl::TakePixels(stream ? IMG_Load_RW(stream.get(), 0) : nullptr);
 }
 

@@ -15,7 +15,7 @@ struct Pixels {
     int height = 0;
     std::vector<std::uint8_t> rgba;
 
-    /// From the bytes of a PNG, JPEG or SVG file.
+    /// From the bytes of a PNG or JPEG file. An SVG is refused: it needs a size, and `RasteriseSvg` gives it one.
     static Result<Pixels> Decode(std::string_view file);
     /// An SVG drawn as large as fits into the given size, in its own proportions.
     static Result<Pixels> RasteriseSvg(std::string_view svg, int width, int height);

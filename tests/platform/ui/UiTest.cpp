@@ -218,6 +218,8 @@ TEST(Pictures, SurviveAPngRoundTripAndRubbishIsRefused)
     EXPECT_EQ(Pixels::Decode(*picture.EncodePng())->rgba, picture.rgba);
     EXPECT_FALSE(Pixels::Decode("rubbish"));
     EXPECT_FALSE(Pixels::Decode(""));
+    // A damaged cache file that looks like an SVG; SDL's reader would leak on it.
+    EXPECT_FALSE(Pixels::Decode("<svg"));
     EXPECT_FALSE(Texture(2, 2, Texture::Format::Rgb).Upload(std::array<std::byte, 11>{}));
 
     testing::internal::CaptureStderr();
