@@ -86,6 +86,34 @@ TEST_F(SaveDialogs, AChildSavesWithoutAnAccountAndIsAskedBeforeOverwriting)
     EXPECT_EQ(GameSave::Instance().RootPath().filename(), "Save_Underage");
 }
 
+TEST_F(SaveDialogs, AFinishedSaveAsksForARatingOnceAndLeavesThePauseMenuOpen)
+{
+    AccountManager::SetUserAge(9);
+    prefs::SetInt("AppOpen", 3);
+    StartPausedGame();
+    ASSERT_TRUE(Drive(R"(
+        tap BtnSave
+        tap Slot1
+        expect text _SAVE_COMPLETE
+        tap BtnOK
+        expect text _RATE_APP_TITLE
+        tap Dialog2Buttons/Close
+        expect dialog DialogPause
+        expect pref RateUsCount 1)"));
+
+    // Once a run is enough.
+    EXPECT_TRUE(Drive(R"(
+        tap BtnSave
+        tap Slot1
+        tap BtnYes
+        expect text _SAVE_COMPLETE
+        tap BtnOK
+        expect dialog DialogPause
+        expect pref RateUsCount 1
+        tap BtnResume
+        expect game playing)"));
+}
+
 TEST_F(SaveDialogs, AnExpiredTokenIsRenewedInPlaceOfSaving)
 {
     SignIn();
