@@ -18,12 +18,13 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBU
     ASAN_OPTIONS=detect_leaks=0 "$ZARNOK_BIN/zarnok" &
 app=$!
 
-# Nothing tells from outside when the menu is up, so the player keeps trying: on the left of the button,
-# where a click that comes too early hits nothing of the menu.
+# Nothing tells from outside when the menu is up, so the player keeps trying: on the right of the button, beside
+# the menu's start button, so that a click that comes before the question hits nothing. A click on the start button
+# would open a dialog that the next Escape only closes, and so on for ever.
 status=0
 for ((try = 0; try < 200; ++try)); do
     kill -0 $app 2>/dev/null || break
-    xdotool mousemove $(<yes) mousemove_relative -- -80 0 key Escape sleep 1 click 1 sleep 0.5
+    xdotool mousemove $(<yes) mousemove_relative -- 100 0 key Escape sleep 1 click 1 sleep 0.5
 done
 ((try < 200)) || kill -9 $app
 wait $app || status=$?

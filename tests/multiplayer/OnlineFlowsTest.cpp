@@ -130,6 +130,14 @@ TEST_F(OnlineFlows, QuickJoinOffersARetryAfterALostRoomOrARefusedLogin)
     ASSERT_TRUE(Drive("expect text No\nexpect visible BtnRetry\ntap BtnNegative\nexpect dialog DialogMultiplayer"));
 }
 
+TEST_F(OnlineFlows, AHostWhoseRelayHangsUpIsToldAndBackInTheMenu)
+{
+    ASSERT_TRUE(LogIn("tap BtnCreate", kLoggedIn));
+    ASSERT_TRUE(Drive("expect dialog DiaLogCreateJoinHost"));
+    relay.HangUp();
+    EXPECT_TRUE(Drive("expect text _MESSAGE_CONNECTION_LOST\ntap BtnOK\nexpect dialog DialogMultiplayer"));
+}
+
 TEST_F(OnlineFlows, PausesChangeHands)
 {
     ASSERT_TRUE(LogIn("tap BtnQuick", kLoggedIn + kReady));
