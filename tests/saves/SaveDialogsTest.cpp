@@ -156,6 +156,22 @@ TEST_F(SaveDialogs, TheCloudButtonFlipsTheSwitchOrAsksForASignIn)
     EXPECT_EQ(prefs::GetInt("CloudSave", 1), 0);
 }
 
+TEST_F(SaveDialogs, TryingAgainAfterAFailedDownloadBringsTheCloudCopy)
+{
+    SignIn();
+    PutInCloud("cloud");
+    server.AddFault({.match = "/storage/objects", .kind = "fail", .times = 1});
+    StartSync();
+    ASSERT_TRUE(Drive(R"(
+        open DialogSaveLoad load
+        expect text _DIALOG_TITLE_SAVE_SYNCING_ERROR
+        tap text _DIALOG_BUTTON_TRY_AGAIN
+        expect no text _DIALOG_SAVE_SYNCING
+        expect dialog DialogSaveLoad
+        expect enabled Slot1)"));
+    EXPECT_EQ(SlotContents(0), "cloud");
+}
+
 TEST_F(SaveDialogs, ASlowSynchronisationEndsInTheChoiceToContinue)
 {
     SignIn();
