@@ -155,6 +155,28 @@ TEST_F(PlayGameSceneTest, TwoPlayersGetNeitherHintsNorRewindNorTheFullMenu)
         expect scene MainMenu)"));
 }
 
+// The library's reports of a lost link and of another game on the other side, in local play.
+TEST_F(PlayGameSceneTest, ALostLinkOffersARetryAndAnotherGameOnlyAWayOut)
+{
+    GameManager::modePlay = GameManager::PlayingMode::Multiplayer_Local;
+    ASSERT_TRUE(Drive("scene Game\nexpect game playing\ntap BtnPause\nexpect dialog DialogPause"));
+    GameManager::playGameScene->ShowWaitingDialogWithRetry();
+    ASSERT_TRUE(Drive(R"(
+        expect dialog DialogWaitingMult
+        expect text _DIALOG_WAITING_MULTI_CONTENT_DISCONNECT
+        tap BtnRetry
+        expect disabled BtnRetry
+        expect dialog DialogWaitingMult)"));
+
+    GameManager::playGameScene->ShowWrongRomNameDialog();
+    EXPECT_TRUE(Drive(R"(
+        expect text _DIALOG_WAITING_MULTI_CONTENT_WRONGROM
+        expect hidden BtnRetry
+        tap BtnDone
+        expect scene MainMenu)"));
+    EXPECT_EQ(GameManager::modePlay, GameManager::PlayingMode::None);
+}
+
 TEST_F(PlayGameSceneTest, AWaitRequestedWhileLoadingOpensLaterUnlessItHasEnded)
 {
     for (const bool ended : {true, false}) {

@@ -52,8 +52,13 @@ drive <<'STEPS'
   expect game paused
   expect memory lives 4
 
+  # The connection drops before the player says yes; trying again still shows the video and grants the life.
   tap BtnReward0
+  network off
   tap BtnYes
+  expect text _DIALOG_TITLE_NO_INTERNET
+  network on
+  tap text _DIALOG_BUTTON_TRY_AGAIN
   skip 4
   expect text Your lives: 5
   tap BtnOK

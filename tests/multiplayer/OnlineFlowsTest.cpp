@@ -86,13 +86,21 @@ TEST_F(OnlineFlows, JoiningWorksAfterAnUnknownRoomAndARefusedLogin)
 
 TEST_F(OnlineFlows, ClosingAWaitingDialogLeavesTheRoom)
 {
-    const std::pair<const char*, std::string> waits[] = {
-        {"tap BtnQuick", kLoggedIn}, {"tap BtnCreate", kLoggedIn}, {"tap BtnCreate", ""}};
-    for (const auto& [steps, answer] : waits) {
+    constexpr auto kBackInMenu = "expect dialog DialogMultiplayer";
+    const struct {
+        const char* steps;
+        std::string answer;
+        const char* close;
+        const char* after;
+    } waits[] = {{"tap BtnQuick", kLoggedIn, "key Escape", kBackInMenu},
+                 {"tap BtnQuick", kLoggedIn, "tap BtnNegative", kBackInMenu},
+                 {"tap BtnCreate", kLoggedIn, "key Escape", kBackInMenu},
+                 {"tap BtnCreate", "", "key Escape", "expect no dialog\nopen DialogMultiplayer ONLINE"}};
+    for (const auto& [steps, answer, close, after] : waits) {
         ASSERT_TRUE(LogIn(steps, answer));
         ASSERT_TRUE(relay.Sync());
-        ASSERT_TRUE(Drive("key Escape\nwait 0.5"));
-        EXPECT_TRUE(relay.ExpectHangUp()) << steps;
+        ASSERT_TRUE(Drive(fmt::format("{}\nwait 0.5\n{}", close, after))) << steps << " " << close;
+        EXPECT_TRUE(relay.ExpectHangUp()) << steps << " " << close;
     }
 }
 
@@ -108,6 +116,26 @@ TEST_F(OnlineFlows, QuickJoinGivesUpAndRetriesInANewRoom)
     ASSERT_TRUE(Drive("expect hidden BtnRetry"));
     relay.Send(kReady);
     EXPECT_TRUE(Drive("expect scene Game"));
+}
+
+TEST_F(OnlineFlows, QuickJoinOffersARetryAfterALostRoomOrARefusedLogin)
+{
+    ASSERT_TRUE(LogIn("tap BtnQuick", kLoggedIn));
+    ASSERT_TRUE(Drive("expect dialog DialogQuickJoinRoom\nexpect hidden BtnRetry"));
+    relay.HangUp();
+    ASSERT_TRUE(Drive("expect text _DIALOG_WAITING_MULTI_CONTENT_QUICKJOIN_2\nexpect text _DIALOG_BUTTON_QUIT"));
+
+    ASSERT_TRUE(LogIn("tap BtnRetry", kRefused));
+    EXPECT_TRUE(relay.ExpectHangUp());
+    ASSERT_TRUE(Drive("expect text No\nexpect visible BtnRetry\ntap BtnNegative\nexpect dialog DialogMultiplayer"));
+}
+
+TEST_F(OnlineFlows, AHostWhoseRelayHangsUpIsToldAndBackInTheMenu)
+{
+    ASSERT_TRUE(LogIn("tap BtnCreate", kLoggedIn));
+    ASSERT_TRUE(Drive("expect dialog DiaLogCreateJoinHost"));
+    relay.HangUp();
+    EXPECT_TRUE(Drive("expect text _MESSAGE_CONNECTION_LOST\ntap BtnOK\nexpect dialog DialogMultiplayer"));
 }
 
 TEST_F(OnlineFlows, PausesChangeHands)

@@ -86,6 +86,34 @@ TEST_F(SaveDialogs, AChildSavesWithoutAnAccountAndIsAskedBeforeOverwriting)
     EXPECT_EQ(GameSave::Instance().RootPath().filename(), "Save_Underage");
 }
 
+TEST_F(SaveDialogs, AFinishedSaveAsksForARatingOnceAndLeavesThePauseMenuOpen)
+{
+    AccountManager::SetUserAge(9);
+    prefs::SetInt("AppOpen", 3);
+    StartPausedGame();
+    ASSERT_TRUE(Drive(R"(
+        tap BtnSave
+        tap Slot1
+        expect text _SAVE_COMPLETE
+        tap BtnOK
+        expect text _RATE_APP_TITLE
+        tap Dialog2Buttons/Close
+        expect dialog DialogPause
+        expect pref RateUsCount 1)"));
+
+    // Once a run is enough.
+    EXPECT_TRUE(Drive(R"(
+        tap BtnSave
+        tap Slot1
+        tap BtnYes
+        expect text _SAVE_COMPLETE
+        tap BtnOK
+        expect dialog DialogPause
+        expect pref RateUsCount 1
+        tap BtnResume
+        expect game playing)"));
+}
+
 TEST_F(SaveDialogs, AnExpiredTokenIsRenewedInPlaceOfSaving)
 {
     SignIn();
@@ -126,6 +154,22 @@ TEST_F(SaveDialogs, TheCloudButtonFlipsTheSwitchOrAsksForASignIn)
         Drive("open DialogSaveLoad save\nexpect visible CloudModeOn\ntap BtnCloudMode\nexpect hidden CloudModeOn"));
     Account().SetEnabled(false);
     EXPECT_EQ(prefs::GetInt("CloudSave", 1), 0);
+}
+
+TEST_F(SaveDialogs, TryingAgainAfterAFailedDownloadBringsTheCloudCopy)
+{
+    SignIn();
+    PutInCloud("cloud");
+    server.AddFault({.match = "/storage/objects", .kind = "fail", .times = 1});
+    StartSync();
+    ASSERT_TRUE(Drive(R"(
+        open DialogSaveLoad load
+        expect text _DIALOG_TITLE_SAVE_SYNCING_ERROR
+        tap text _DIALOG_BUTTON_TRY_AGAIN
+        expect no text _DIALOG_SAVE_SYNCING
+        expect dialog DialogSaveLoad
+        expect enabled Slot1)"));
+    EXPECT_EQ(SlotContents(0), "cloud");
 }
 
 TEST_F(SaveDialogs, ASlowSynchronisationEndsInTheChoiceToContinue)

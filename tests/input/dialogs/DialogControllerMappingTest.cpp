@@ -57,6 +57,16 @@ TEST_F(RemapDialog, AWaitCanAlwaysBeLeft)
     }
 }
 
+TEST_F(RemapDialog, TheGuideOpensAboveAndClosesBackToTheMapping)
+{
+    EXPECT_TRUE(Drive(R"(
+        tap BtnGuide
+        expect dialog DialogCustomizeControlInstruction
+        expect text _CONTROLS_GUIDE_GAMEPAD
+        tap DialogCustomizeControlInstruction/Close
+        expect dialog DialogControllerMapping)"));
+}
+
 TEST_F(RemapDialog, ResetLastsOnlyIfConfirmed)
 {
     ASSERT_TRUE(Bind("BTN_C", "leftTrigger"));

@@ -144,6 +144,17 @@ TEST_F(ConsentFlowTest, AForcedDisclosureWaitsForTheNetworkAndAsksForTheChoiceAf
     EXPECT_EQ(ConsentChoice::Stored(), kNeither);
 }
 
+TEST_F(ConsentFlowTest, AForcedDisclosureToAPlayerWithoutAChoiceKeepsTheStoredOne)
+{
+    SetPlayer(ccpa, 30, true);
+    kNeither.Store();
+    GameConfigs::SetForceUpdateConsent(true);
+    ASSERT_TRUE(Drive("scene AgeGate\ntap BtnOK\nexpect scene MainMenu"));
+    EXPECT_EQ(ConsentChoice::Stored(), kNeither);
+    EXPECT_TRUE(GameConfigs::ConsentAccepted());
+    EXPECT_FALSE(GameConfigs::ForceUpdateConsent());
+}
+
 TEST_F(ConsentFlowTest, WithoutANetworkTheFlowStopsUntilARetrySucceeds)
 {
     SetPlayer(gdpr, -1);

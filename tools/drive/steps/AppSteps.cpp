@@ -19,8 +19,19 @@
 
 #include <csignal>
 
+// Present only in a build with coverage, whose counters a kill would otherwise lose.
+extern "C" int __llvm_profile_write_file() __attribute__((weak));
+
 namespace zarnok::drive {
 namespace {
+
+[[noreturn]] void Kill()
+{
+    if (__llvm_profile_write_file != nullptr)
+        __llvm_profile_write_file();
+    std::raise(SIGKILL);
+    std::abort();
+}
 
 Status GoToScene(Words& words)
 {
@@ -162,7 +173,7 @@ const StepGroup group{
     Simple("foreground", [](Words&) { SetBackground(false); }),
     Simple("network on", [](Words&) { device::SetReachable(true); }),
     Simple("network off", [](Words&) { device::SetReachable(false); }),
-    Simple("kill", [](Words&) { std::raise(SIGKILL); }),
+    Simple("kill", [](Words&) { Kill(); }),
 };
 
 } // namespace
