@@ -150,8 +150,9 @@ Dialog2Buttons* GameManager::CreateRateUsDialog(Action onRateButtonClicked, Acti
                                      LoadKey("_RATE_APP_CONFIRM"), LoadKey("_RATE_APP_LEAVE_FEEDBACK"),
                                      std::move(onRateButtonClicked), std::move(onFeedbackButtonClicked), true, true,
                                      std::move(onCloseButtonClicked));
+    // Feedback stays a choice, drawn as a plain word beside the rating button.
     if (dialog)
-        dialog->bgNegativeButton->SetActive(false);
+        dialog->bgNegativeButton->SetEnabled(false);
     return dialog;
 }
 

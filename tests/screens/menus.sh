@@ -4,6 +4,13 @@ drive <<'STEPS'
   scene MainMenu
   wait 1.5
   shot main-menu.png
+  pref AppOpen int 2
+  tap BtnStart
+  expect text _RATE_APP_TITLE
+  shot rate-us.png
+  key Escape
+  tap DialogStartGame/Close
+  expect no dialog
   tap BtnSettings
   shot settings.png
   tap BtnGraphicSettings

@@ -55,7 +55,12 @@ TEST(GameManager, AsksForARatingByPlaceAndNumberOfStarts)
     GameManager::CreateRateUsDialog(GameManager::OpenAppStore_Review, {}, {});
     EXPECT_FALSE(GameManager::ShouldShowRateUsDialog(CloudSave));
     EXPECT_TRUE(
-        Drive("expect hidden BtnNo\n tap BtnYes\n expect link market://details?id=com.\n expect pref HasRated 1"));
+        Drive("expect visible BtnNo\n tap BtnYes\n expect link market://details?id=com.\n expect pref HasRated 1"));
+
+    bool feedback = false;
+    GameManager::CreateRateUsDialog({}, [&](const std::string&) { feedback = true; }, {});
+    EXPECT_TRUE(Drive("tap BtnNo"));
+    EXPECT_TRUE(feedback);
 }
 
 TEST(GameManager, AConfirmationReplacesTheLastOneAndHandsItsDataOn)
