@@ -50,9 +50,10 @@ Result<Pixels> Pixels::Decode(std::string_view file)
 {
     const auto lock = sdl::LockSurfaces();
     const Stream stream = Open(file);
-    // SDL's reader of SVG files leaks what it parsed from one without a size.
-    if (stream && IMG_isSVG(stream.get()))
-        return Error{"an SVG file is not a raster picture"};
+    // SDL's readers of the rarer formats trust what a damaged file says: the SVG reader leaks, the XCF one asks for
+    // exabytes. Our pictures and the downloaded ones are PNG or JPEG.
+    if (stream && !IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get()))
+        return Error{"neither a PNG nor a JPEG file"};
     return sdl::TakePixels(stream ? IMG_Load_RW(stream.get(), 0) : nullptr);
 }
 

@@ -218,8 +218,11 @@ TEST(Pictures, SurviveAPngRoundTripAndRubbishIsRefused)
     EXPECT_EQ(Pixels::Decode(*picture.EncodePng())->rgba, picture.rgba);
     EXPECT_FALSE(Pixels::Decode("rubbish"));
     EXPECT_FALSE(Pixels::Decode(""));
-    // A damaged cache file that looks like an SVG; SDL's reader would leak on it.
+    // Damaged cache files that the fuzzer found: SDL's SVG reader leaked on the first, its XCF reader asked for
+    // exabytes on the second.
     EXPECT_FALSE(Pixels::Decode("<svg"));
+    EXPECT_FALSE(Pixels::Decode("gimp xcf \x0b\x0b\x0b\x0b\x0b\x0b"
+                                "6loca\x9c\x9a\xca\xc3\x8c\x89\x98\x91\":\"1\",\"ads,\"8\":{m}\n"));
     EXPECT_FALSE(Texture(2, 2, Texture::Format::Rgb).Upload(std::array<std::byte, 11>{}));
 
     testing::internal::CaptureStderr();

@@ -1,6 +1,7 @@
 #include "services/cross_promotion/library/QLVPromo.h"
 
 #include "platform/device/Settings.h"
+#include "platform/graphics/Pixels.h"
 #include "services/cross_promotion/library/QLVPromoDataParser.h"
 #include "services/cross_promotion/library/QLVPromoUI.h"
 #include "tests/support/TestApp.h"
@@ -52,17 +53,17 @@ TEST(QLVPromoMetaData, FollowsTheAppsVersionLanguageAndScreen)
     EXPECT_FALSE(parse("1.4", "en", {1280, 720}));
 }
 
-/// Long enough not to be taken for a message from the server.
-std::string Svg()
+/// An 8 x 8 PNG, long enough not to be taken for a message from the server.
+std::string Png()
 {
-    return R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)" + std::string(1024, ' ');
+    return *Pixels{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200)}.EncodePng() + std::string(1024, ' ');
 }
 
 TEST(QLVPromoTexturePool, MakesRoomOnlyByDroppingAPictureThatNobodyShows)
 {
     const files::Path a = files::DataFolder() / "a";
     const files::Path b = files::DataFolder() / "b";
-    ASSERT_TRUE(files::Replace(a, Svg()) && files::Replace(b, Svg()));
+    ASSERT_TRUE(files::Replace(a, Png()) && files::Replace(b, Png()));
     QLVPromoTexturePool pool(1);
 
     const Sprite shown = pool.Request(a);
@@ -91,7 +92,7 @@ protected:
     {
         settings::Merge({{"promoHost", server.Setting("backendHost")}});
         server.AddFault({.match = "GET /info", .kind = "reply", .body = metaData});
-        server.AddFault({.match = "GET /pictures/", .kind = "reply", .body = Svg()});
+        server.AddFault({.match = "GET /pictures/", .kind = "reply", .body = Png()});
         StartApp();
         const auto canvas = ui::Builder::RootCanvas("Promo", 1);
         QLVPromoUI_LaunchButton::Create(canvas);
