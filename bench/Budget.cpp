@@ -65,16 +65,22 @@ double CpuMicroseconds(const std::function<void()>& work)
     return now() - start;
 }
 
-long Allocations()
-{
-    return allocations;
-}
-
 void RunAppFrame(bool paced)
 {
     application::Step(paced);
     application::Draw();
     screen::Present();
+}
+
+void JudgeFrameAllocations(benchmark::State& state)
+{
+    long count = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const long before = allocations;
+        RunAppFrame(true);
+        count += allocations - before;
+    }
+    Judge(state, {"allocations", static_cast<double>(count), 0, 0});
 }
 
 void Drive(std::initializer_list<std::string_view> steps)
