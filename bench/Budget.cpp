@@ -86,16 +86,22 @@ double UnqueuedMilliseconds(const std::function<void()>& work)
     return wall.count() - static_cast<double>(QueuedNanoseconds() - queuedBefore) / 1e6;
 }
 
-long Allocations()
-{
-    return allocations;
-}
-
 void RunAppFrame(bool paced)
 {
     application::Step(paced);
     application::Draw();
     screen::Present();
+}
+
+void JudgeFrameAllocations(benchmark::State& state)
+{
+    long count = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const long before = allocations;
+        RunAppFrame(true);
+        count += allocations - before;
+    }
+    Judge(state, {"allocations", static_cast<double>(count), 0, 0});
 }
 
 void Drive(std::initializer_list<std::string_view> steps)

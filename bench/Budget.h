@@ -29,11 +29,12 @@ double CpuMicroseconds(const std::function<void()>& work);
 /// does not.
 double UnqueuedMilliseconds(const std::function<void()>& work);
 
-/// How often any thread has called `operator new`. The C libraries call `malloc` and are not counted.
-long Allocations();
-
 /// What `application::Run` does in a frame. `paced` adds its sleep, which takes no processor time.
 void RunAppFrame(bool paced);
+
+/// Runs a paced frame of the app for each iteration and judges how often any thread called `operator new` in them:
+/// never. The C libraries call `malloc` and are not counted.
+void JudgeFrameAllocations(benchmark::State& state);
 
 /// Starts the real app, if it is not running yet, and runs steps of docs/testing.md. A failed step ends the process.
 void Drive(std::initializer_list<std::string_view> steps);

@@ -36,13 +36,7 @@ void IdleMenuAllocations(benchmark::State& state)
     ReachTheMenu();
     Settle();
     RunAppFrame(true);
-    long count = 0;
-    for ([[maybe_unused]] auto frame : state) {
-        const long before = Allocations();
-        RunAppFrame(true);
-        count += Allocations() - before;
-    }
-    Judge(state, {"allocations", static_cast<double>(count), 0, 0});
+    JudgeFrameAllocations(state);
 }
 BENCHMARK(IdleMenuAllocations)->Iterations(kFrames);
 

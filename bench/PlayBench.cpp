@@ -112,13 +112,7 @@ void PlayFrameAllocations(benchmark::State& state)
 {
     StartPlaying();
     Drive({"touch 0 dpad by -80 0", "touch 1 btn_b", "shot warm-up.png 20"});
-    long count = 0;
-    for ([[maybe_unused]] auto frame : state) {
-        const long before = Allocations();
-        RunAppFrame(true);
-        count += Allocations() - before;
-    }
-    Judge(state, {"allocations", static_cast<double>(count), 0, 0});
+    JudgeFrameAllocations(state);
 }
 BENCHMARK(PlayFrameAllocations)->Iterations(kFrames);
 

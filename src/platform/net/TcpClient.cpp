@@ -9,6 +9,7 @@
 #include <asio/write.hpp>
 
 #include <deque>
+#include <tuple>
 
 namespace zarnok {
 namespace {
@@ -70,7 +71,7 @@ struct TcpClient::Impl {
         asio::async_connect(link->socket, addresses, Then(link, [this](const LinkPtr& opened, const tcp::endpoint&) {
                                 // A key press must not wait for the one before it to be acknowledged.
                                 std::error_code ignored;
-                                opened->socket.set_option(tcp::no_delay(true), ignored);
+                                std::ignore = opened->socket.set_option(tcp::no_delay(true), ignored);
                                 connected = true;
                                 handlers.connected();
                                 Read(opened);
@@ -111,7 +112,7 @@ struct TcpClient::Impl {
             return;
         asio::post(io, [link = std::exchange(current, nullptr)] {
             std::error_code ignored;
-            link->socket.close(ignored);
+            std::ignore = link->socket.close(ignored);
         });
     }
 

@@ -51,6 +51,7 @@ RoutineHandle routines::Start(Component& owner, Routine routine, bool endsWhenIn
 // Both loops go by index: a routine, or a destructor in its frame, may start another.
 void routines::Stop(const Component& owner, bool onlyThoseThatEndWhenInactive)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a new routine would leave an iterator dangling.
     for (std::size_t i = 0, count = runs.size(); i < count; ++i)
         if (detail::Run& run = *runs[i]; run.owner == &owner && (run.endsWhenInactive || !onlyThoseThatEndWhenInactive))
             run.Stop();
@@ -58,6 +59,7 @@ void routines::Stop(const Component& owner, bool onlyThoseThatEndWhenInactive)
 
 void routines::ResumeDue()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a new routine would leave an iterator dangling.
     for (std::size_t i = 0, count = runs.size(); i < count; ++i)
         if (detail::Run& run = *runs[i]; !run.stopped && run.suspendedInFrame < Clock::Frame() && run.wait->IsOver())
             run.Resume();

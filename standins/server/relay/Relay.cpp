@@ -9,6 +9,7 @@
 
 #include <future>
 #include <list>
+#include <tuple>
 
 namespace zarnok::server {
 namespace {
@@ -45,7 +46,7 @@ public:
     void Start()
     {
         std::error_code ignored;
-        _socket.set_option(tcp::no_delay(true), ignored);
+        std::ignore = _socket.set_option(tcp::no_delay(true), ignored);
         Read();
         Watch();
     }
@@ -60,7 +61,7 @@ public:
     void Close() override
     {
         std::error_code ignored;
-        _socket.close(ignored);
+        std::ignore = _socket.close(ignored);
         _watchTimer.cancel();
     }
 
