@@ -95,10 +95,18 @@ private:
                      "network on", "network on", "wait 2"});
     }
 
+    /// A changed ad choice asks the player to start the game again, and nothing else closes that notice.
+    static bool AsksForARestart()
+    {
+        Words notice("text LEGAL_AD_SETTING_PREFERENCE_CHANGE");
+        return TopDialog() == "DialogConfirmation" && !Target(notice).FindAll().empty();
+    }
+
     static bool IsOut()
     {
         const bool atHome = World::ActiveScene() == "MainMenu" || World::ActiveScene() == "Game";
-        return application::IsQuitting() || (atHome && TopDialog().empty() && !WebviewManager::instance()->isShow());
+        return application::IsQuitting() || AsksForARestart() ||
+               (atHome && TopDialog().empty() && !WebviewManager::instance()->isShow());
     }
 
     /// A patient player, who only taps widgets and presses the back key, gets to the menu or the game.
