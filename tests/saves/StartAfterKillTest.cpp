@@ -1,9 +1,13 @@
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Prefs.h"
+#include "saves/SaveGameUtils.h"
 #include "tests/saves/SavesFixture.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace zarnok {
 namespace {
@@ -126,6 +130,34 @@ TEST_F(StartAfterKill, AnOfflineSaveIsOfferedExactlyWhenItIsThere)
         ASSERT_TRUE(Drive(test.offered ? "tap BtnStart\nexpect text _DIALOG_TITLE_HAVE_LOCAL_SAVE_NO_INTERNET"
                                        : "tap BtnStart\nexpect dialog DialogStartGame"));
     }
+}
+
+/// A real kill, at the first write larger than a save. The preferences are made larger, so the kill comes at their
+/// first write during an offline save; the offline file must not be on disk by then.
+TEST(KilledWhileSaving, AnOfflineSaveIsNeverOnDiskBeforeItsMark)
+{
+    const auto saveThenKill = [] {
+        StartApp();
+        AccountManager::SetUserAge(30);
+        ASSERT_TRUE(Drive("play\nexpect game playing\ntap BtnPause\nexpect game paused"));
+        Outcome<bool> save;
+        AccountManager::instance()->SaveGame(0, save.Succeed());
+        ASSERT_TRUE(save.Await().value.value_or(false));
+        const auto size = SaveGameUtils::GetFileSize(Saves().GetSlotPath(0)).value_or(0);
+        ASSERT_GT(size, 0);
+
+        device::SetReachable(false);
+        prefs::SetString("padding", std::string(4 * size + 4096, 'x'));
+        prefs::Save();
+        const rlimit limit{rlim_t(size + 512), RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        AccountManager::instance()->SaveGame(0, {});
+    };
+    EXPECT_EXIT(saveThenKill(), testing::KilledBySignal(SIGXFSZ), "");
+
+    const bool marked = PrefOnDisk("has_local_save_for_reconnect") == 1;
+    EXPECT_TRUE(marked || !files::IsFile(files::DataFolder() / "Save/-1.sav"))
+        << "the offline save came before its mark";
 }
 
 /// What a save reports as done is on disk by then: the file, its details and the mark of an offline save.
