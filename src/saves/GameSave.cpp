@@ -244,6 +244,8 @@ void GameSave::SetSlotPlaytime(int slot, int minutes)
 Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
 {
     const std::string checksum = GetSlotChecksum(slot);
+    if (checksum.empty())
+        return Error{fmt::format("save slot {} holds no save to describe", slot)};
     const std::string described = prefs::GetString(Key(kChecksumKey, slot));
     if (details.cheat)
         SetSlotCheatStatus(slot, *details.cheat);

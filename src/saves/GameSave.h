@@ -10,6 +10,8 @@
 
 namespace zarnok {
 
+class CorvaneManager;
+
 /// The save slots on this device: their files, and their details in the preferences.
 ///
 /// A slot number counts through all games of the bundle, three to a game. A slot exists by its file alone; its details
@@ -81,7 +83,7 @@ public:
     int GetSlotPlaytime(int slot) const;
     void SetSlotPlaytime(int slot, int minutes);
     /// Records the details together with the digest of the file now in the slot, and puts them on disk. The file is
-    /// then the slot's own: what `Save` kept aside goes.
+    /// then the slot's own: what `Save` kept aside goes. Without a file there is nothing to describe.
     Status RecordSlotDetails(int slot, const SlotDetails& details);
 
     /// Gives an under-age player, once, a copy of the saves made before their age was known.
@@ -99,8 +101,6 @@ private:
 
     files::Path _rootPath;
 };
-
-class CorvaneManager;
 
 /// Has the running game write its state to `path`, guarded as below. The caller confirms the file.
 Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path);
