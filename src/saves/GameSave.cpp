@@ -11,6 +11,7 @@
 #include "saves/SaveGameUtils.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zarnok {
 namespace {
@@ -22,12 +23,33 @@ constexpr std::string_view kTimeKey = "Save_Savetime_";
 constexpr std::string_view kLanguageKey = "Save_Language_";
 constexpr std::string_view kCheatKey = "Save_Cheat_";
 constexpr std::string_view kPlaytimeKey = "Save_Playtime_";
+constexpr std::string_view kChecksumKey = "Save_Checksum_";
 constexpr std::string_view kCloudTimeKey = "key_last_cloud_save_time_";
 constexpr std::string_view kDefaultLanguage = "EN";
+
+/// Beside a slot file while a guarded write has not been confirmed. Empty, it says that there was no file.
+constexpr std::string_view kRollback = ".rollback";
+/// What the library, or an earlier release of the app, drafts a slot file as.
+constexpr std::string_view kLibraryDraft = ".sav.part";
 
 std::string Key(std::string_view prefix, int slot)
 {
     return fmt::format("{}{}", prefix, slot);
+}
+
+files::Path RollbackOf(const files::Path& path)
+{
+    return path.string() + std::string(kRollback);
+}
+
+/// A slot file, "N.sav", or the backup RAM: nothing else of the save folder is a save.
+bool IsSaveFile(const files::Path& path)
+{
+    const std::string name = path.filename().string();
+    if (name == "Bram.sav")
+        return true;
+    const auto number = strings::ParseInt(path.stem().string());
+    return path.extension() == ".sav" && number && name == fmt::format("{}.sav", *number);
 }
 
 /// `marker` exists for as long as the copy is unfinished. What the target already holds is newer, and stays.
@@ -40,7 +62,7 @@ Status CopyMissingFiles(const files::Path& source, const files::Path& target, co
     const auto paths = SaveGameUtils::ListFiles(source);
     if (!paths)
         return paths.error();
-    for (const files::Path& path : *paths) {
+    for (const files::Path& path : *paths | std::views::filter(IsSaveFile)) {
         const files::Path copy = target / path.filename();
         if (Status copied = files::IsFile(copy) ? Ok : files::Copy(path, copy); !copied)
             return copied;
@@ -177,12 +199,21 @@ void GameSave::SetLastCloudSaveTimeOfSlot(int slot, std::int64_t unixTime)
 std::int64_t GameSave::TimeOrLastWrite(std::string_view keyPrefix, int slot)
 {
     const std::int64_t recorded = strings::ParseInt64(prefs::GetString(Key(keyPrefix, slot))).value_or(0);
-    return recorded != 0 ? recorded : SaveGameUtils::GetFileModifyDate(GetSlotPath(slot)).value_or(0);
+    return recorded != 0 && (keyPrefix != kTimeKey || DetailsDescribeFile(slot))
+               ? recorded
+               : SaveGameUtils::GetFileModifyDate(GetSlotPath(slot)).value_or(0);
 }
 
-std::string GameSave::GetSlotLanguage(int slot) const
+bool GameSave::DetailsDescribeFile(int slot)
 {
-    return prefs::GetString(Key(kLanguageKey, slot), kDefaultLanguage);
+    const std::string described = prefs::GetString(Key(kChecksumKey, slot));
+    return described.empty() || strings::EqualsIgnoreCase(described, GetSlotChecksum(slot));
+}
+
+std::string GameSave::GetSlotLanguage(int slot)
+{
+    return DetailsDescribeFile(slot) ? prefs::GetString(Key(kLanguageKey, slot), kDefaultLanguage)
+                                     : std::string(kDefaultLanguage);
 }
 
 void GameSave::SetSlotLanguage(int slot, std::string_view language)
@@ -190,9 +221,9 @@ void GameSave::SetSlotLanguage(int slot, std::string_view language)
     prefs::SetString(Key(kLanguageKey, slot), language.empty() ? kDefaultLanguage : language);
 }
 
-bool GameSave::GetSlotCheatStatus(int slot) const
+bool GameSave::GetSlotCheatStatus(int slot)
 {
-    return prefs::GetString(Key(kCheatKey, slot)) == "true";
+    return prefs::GetString(Key(kCheatKey, slot)) == "true" && DetailsDescribeFile(slot);
 }
 
 void GameSave::SetSlotCheatStatus(int slot, std::string_view cheatStatus)
@@ -208,6 +239,26 @@ int GameSave::GetSlotPlaytime(int slot) const
 void GameSave::SetSlotPlaytime(int slot, int minutes)
 {
     prefs::SetInt(Key(kPlaytimeKey, slot), minutes);
+}
+
+Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
+{
+    const std::string checksum = GetSlotChecksum(slot);
+    if (checksum.empty())
+        return Error{fmt::format("save slot {} holds no save to describe", slot)};
+    const std::string described = prefs::GetString(Key(kChecksumKey, slot));
+    if (details.cheat)
+        SetSlotCheatStatus(slot, *details.cheat);
+    else if (!described.empty() && !strings::EqualsIgnoreCase(described, checksum))
+        SetSlotCheatStatus(slot, "false");
+    SetSlotLanguage(slot, details.language);
+    prefs::SetString(Key(kTimeKey, slot), std::to_string(details.saveTime));
+    prefs::SetString(Key(kChecksumKey, slot), checksum);
+    // The file is confirmed only once what describes it is on disk.
+    prefs::Save();
+    Status confirmed = ConfirmWrite(GetSlotPath(slot));
+    OnSaveUpdateTimeChanged();
+    return confirmed;
 }
 
 void GameSave::CopyFolderSaveToSaveUnderage()
@@ -228,21 +279,66 @@ void GameSave::CopyFolderSaveToSaveUnderAge()
         Warn("{}", copied.error().message);
 }
 
+void GameSave::RecoverInterruptedSaves()
+{
+    for (const std::string_view folder : {kFolder, kUnderageFolder}) {
+        const auto paths = SaveGameUtils::ListFiles(files::DataFolder() / folder);
+        for (const files::Path& path : paths ? *paths : std::vector<files::Path>()) {
+            const std::string name = path.filename().string();
+            Status recovered = Ok;
+            if (name.ends_with(kRollback))
+                recovered = RollBack(path.parent_path() / name.substr(0, name.size() - kRollback.size()));
+            else if (name.ends_with(kLibraryDraft))
+                recovered = files::Delete(path);
+            if (!recovered)
+                Warn("{}", recovered.error().message);
+        }
+    }
+}
+
 Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path)
 {
     if (Status folder = files::CreateFolder(path.parent_path()); !folder)
         return folder;
-    const files::Path draft = path.string() + ".part";
-    bool written = false;
-    if (runtime)
-        runtime->SaveGame(draft, [&](bool succeeded) { written = succeeded; });
+    return WriteGuarded(path, [runtime](const files::Path& target) {
+        bool written = false;
+        if (runtime)
+            runtime->SaveGame(target, [&](bool succeeded) { written = succeeded; });
+        return written;
+    });
+}
 
-    // Copied rather than renamed, because the library does not promise to have flushed the draft.
-    Status saved = written && SaveGameUtils::GetFileSize(draft) > 0
-                       ? files::Copy(draft, path)
-                       : Error{fmt::format("the game could not be saved to {}", path.string())};
-    SaveGameUtils::DeleteFile(draft);
-    return saved;
+Status WriteGuarded(const files::Path& path, const std::function<bool(const files::Path&)>& write)
+{
+    // A rollback that is still there holds the last file that was confirmed, so it stays.
+    const files::Path rollback = RollbackOf(path);
+    if (!files::IsFile(rollback))
+        if (Status kept = files::IsFile(path) ? files::Copy(path, rollback) : files::Replace(rollback, ""); !kept)
+            return kept;
+    if (write(path) && SaveGameUtils::GetFileSize(path).value_or(0) > 0)
+        return Ok;
+    if (Status restored = RollBack(path); !restored)
+        return restored;
+    return Error{fmt::format("{} could not be written", path.string())};
+}
+
+Status ConfirmWrite(const files::Path& path)
+{
+    return files::Delete(RollbackOf(path));
+}
+
+Status RollBack(const files::Path& path)
+{
+    const files::Path rollback = RollbackOf(path);
+    const auto size = SaveGameUtils::GetFileSize(rollback);
+    if (!size)
+        return Ok;
+    if (*size > 0)
+        return files::Move(rollback, path);
+    // The mark goes last, so that a kill in between leaves it to be finished.
+    if (Status deleted = files::Delete(path); !deleted)
+        return deleted;
+    return files::Delete(rollback);
 }
 
 } // namespace zarnok

@@ -5,6 +5,8 @@
 #include "saves/SaveStateCompleted.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace zarnok {
 
@@ -13,12 +15,22 @@ class CorvaneManager;
 /// The save slots on this device: their files, and their details in the preferences.
 ///
 /// A slot number counts through all games of the bundle, three to a game. A slot exists by its file alone; its details
-/// outlive the file. No operation here leaves a slot half written. Times are milliseconds since 1970 UTC.
+/// outlive the file, and name the digest of the file they describe: details of another file are not believed. No
+/// operation here leaves a slot half written. Times are milliseconds since 1970 UTC.
 class GameSave {
 public:
     static constexpr int kSlotsPerGame = 3;
     /// Holds a save made without internet until it is uploaded.
     static constexpr int kOfflineSlot = -1;
+
+    /// What is recorded of the file in a slot.
+    struct SlotDetails {
+        /// 0 lets the file's last write stand in.
+        std::int64_t saveTime = 0;
+        std::string language;
+        /// Without one, the mark stays as it is when it was recorded for this same file, and is cleared otherwise.
+        std::optional<std::string> cheat;
+    };
 
     static GameSave& Instance();
 
@@ -44,7 +56,8 @@ public:
     /// The file's MD5 in upper-case hex; empty when the slot does not exist.
     std::string GetSlotChecksum(int slot);
 
-    /// Saves the running game and calls back before it returns. The details are left to the caller.
+    /// Saves the running game and calls back before it returns. The details are left to the caller, and until it has
+    /// recorded them the old file is kept aside: a start before then puts it back.
     void Save(int slot, const SaveStateCompleted& callback);
     Status Delete(int slot);
     Status Copy(int from, int to);
@@ -62,26 +75,42 @@ public:
     Status SetSlotModifyTime(int slot, std::string_view dateTime);
     std::int64_t GetLastCloudSaveTimeOfslot(int slot);
     void SetLastCloudSaveTimeOfSlot(int slot, std::int64_t unixTime);
-    std::string GetSlotLanguage(int slot) const;
+    std::string GetSlotLanguage(int slot);
     void SetSlotLanguage(int slot, std::string_view language);
-    bool GetSlotCheatStatus(int slot) const;
+    bool GetSlotCheatStatus(int slot);
     /// Only "true" reads as set.
     void SetSlotCheatStatus(int slot, std::string_view cheatStatus);
     int GetSlotPlaytime(int slot) const;
     void SetSlotPlaytime(int slot, int minutes);
+    /// Records the details together with the digest of the file now in the slot, and puts them on disk. The file is
+    /// then the slot's own: what `Save` kept aside goes. Without a file there is nothing to describe.
+    Status RecordSlotDetails(int slot, const SlotDetails& details);
 
     /// Gives an under-age player, once, a copy of the saves made before their age was known.
     void CopyFolderSaveToSaveUnderage();
     /// The same copy, whatever the player's age.
     static void CopyFolderSaveToSaveUnderAge();
+    /// Undoes what a kill left half done in either save folder: a save never recorded gives way to the file it
+    /// replaced, and drafts go. Runs at start, before anything reads a slot.
+    static void RecoverInterruptedSaves();
 
 private:
     std::int64_t TimeOrLastWrite(std::string_view keyPrefix, int slot);
+    /// Details recorded before digests were kept describe whatever file is there.
+    bool DetailsDescribeFile(int slot);
 
     files::Path _rootPath;
 };
 
-/// Has the running game written beside `path`, and lets it replace that file only when it is whole.
+/// Has the running game write its state to `path`, guarded as below. The caller confirms the file.
 Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path);
+/// Has `write` put a new file at `path` itself, as an outside library does. The old file is first kept as a whole copy
+/// beside it (or a mark that there was none), which comes back at once when the write fails or leaves nothing, and at
+/// the next start unless `ConfirmWrite` has been called.
+Status WriteGuarded(const files::Path& path, const std::function<bool(const files::Path&)>& write);
+/// The new file at `path` stays.
+Status ConfirmWrite(const files::Path& path);
+/// Puts back the file that a guarded write replaced, if the write was never confirmed.
+Status RollBack(const files::Path& path);
 
 } // namespace zarnok

@@ -39,7 +39,7 @@ drive <<STEPS
   run cp $(slot_file 0) old.sav
   memory score 0x200000
 
-  # The write fails: a folder is in the way of the draft.
+  # The library cannot write: a folder is in the way of its draft.
   run mkdir -p $(slot_file 0).part/in-the-way
   $overwrite
   $save_error

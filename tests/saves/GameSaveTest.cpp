@@ -1,4 +1,5 @@
 #include "platform/storage/Prefs.h"
+#include "saves/SaveGameUtils.h"
 #include "tests/saves/SavesFixture.h"
 
 namespace zarnok {
@@ -71,11 +72,93 @@ TEST(GameSave, AFailedSaveCopyOrMoveLeavesTheSlotWhole)
     EXPECT_EQ(SlotContents(2), "old");
 }
 
+TEST(GameSave, AGuardedWriteGetsTheFileItselfAndPutsTheOldOneBackUnlessTheNewIsWhole)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> old;
+        std::optional<std::string> written;
+        bool reported;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a whole save over an old one", "old", "new", true, true},
+        {"a whole save into an empty slot", std::nullopt, "new", true, true},
+        {"a failure that left a part", "old", "ne", false, false},
+        {"a failure in an empty slot", std::nullopt, "ne", false, false},
+        {"success, but an empty file", "old", "", true, false},
+        {"success, but no file", std::nullopt, std::nullopt, true, false},
+    };
+    const files::Path path = Saves().GetSlotPath(0);
+    const files::Path rollback = path.string() + ".rollback";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(files::Delete(path));
+        if (test.old)
+            WriteFile(path, *test.old);
+        files::Path given;
+        const Status status = WriteGuarded(path, [&](const files::Path& target) {
+            given = target;
+            EXPECT_TRUE(files::IsFile(rollback)) << "the old file is kept aside first";
+            if (test.written)
+                WriteFile(target, *test.written);
+            return test.reported;
+        });
+        EXPECT_EQ(given, path);
+        EXPECT_EQ(bool(status), test.kept);
+        if (!test.kept) {
+            EXPECT_EQ(files::IsFile(path), test.old.has_value());
+            EXPECT_EQ(Contents(path), test.old.value_or(""));
+            EXPECT_FALSE(files::IsFile(rollback));
+            continue;
+        }
+        EXPECT_EQ(Contents(path), "new");
+        // Not confirmed, the write is undone by the next start.
+        EXPECT_TRUE(RollBack(path));
+        EXPECT_EQ(files::IsFile(path), test.old.has_value());
+        EXPECT_FALSE(files::IsFile(rollback));
+
+        ASSERT_TRUE(WriteGuarded(path, [&](const files::Path& target) { return bool(files::Replace(target, "new")); }));
+        EXPECT_TRUE(ConfirmWrite(path));
+        EXPECT_TRUE(RollBack(path));
+        EXPECT_EQ(Contents(path), "new");
+    }
+}
+
+TEST(GameSave, DetailsRecordedForAnotherFileAreNotBelieved)
+{
+    using namespace std::chrono;
+    WriteSlot(0, "first");
+    ASSERT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 5000, .language = "JP", .cheat = "true"}));
+    EXPECT_EQ(PrefOnDisk("Save_Checksum_0"), Saves().GetSlotChecksum(0));
+    EXPECT_EQ(Saves().GetSlotModifyTime(0), 5000);
+    EXPECT_EQ(Saves().GetSlotLanguage(0), "JP");
+    EXPECT_TRUE(Saves().GetSlotCheatStatus(0));
+
+    // The file changed, but a kill came before its details.
+    WriteSlot(0, "second");
+    last_write_time(Saves().GetSlotPath(0), file_clock::from_sys(sys_seconds(1'000'000'000s)));
+    EXPECT_EQ(Saves().GetSlotModifyTime(0), 1'000'000'000'000);
+    EXPECT_EQ(Saves().GetSlotLanguage(0), "EN");
+    EXPECT_FALSE(Saves().GetSlotCheatStatus(0));
+
+    // A cell without a cheat mark keeps the mark of the same file only.
+    ASSERT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 6000, .language = "FR"}));
+    EXPECT_FALSE(Saves().GetSlotCheatStatus(0));
+    ASSERT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 6000, .language = "FR", .cheat = "true"}));
+    ASSERT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 7000, .language = "FR"}));
+    EXPECT_TRUE(Saves().GetSlotCheatStatus(0));
+    EXPECT_EQ(Saves().GetSlotModifyTime(0), 7000);
+    EXPECT_EQ(Saves().GetSlotLanguage(0), "FR");
+}
+
 TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)
 {
     const files::Path& data = files::DataFolder();
     WriteFile(data / "Save/0.sav", "first");
     WriteFile(data / "Save/Bram.sav", "ram");
+    for (const char* other : {"0.sav.bak", "0.sav.rollback", "1.sav.part", "1.sav.4-2.tmp", "+1.sav", "x.sav"})
+        WriteFile(data / "Save" / other, "not a save");
     Saves().CopyFolderSaveToSaveUnderage();
     EXPECT_FALSE(files::IsFolder(data / "Save_Underage")) << "an adult needs none";
 
@@ -92,6 +175,7 @@ TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)
     EXPECT_EQ(Contents(Saves().GetBramSlotPath()), "ram");
     EXPECT_FALSE(Saves().IsExist(1));
     EXPECT_EQ(SlotContents(2), "the child's own");
+    EXPECT_EQ(SaveGameUtils::ListFiles(data / "Save_Underage")->size(), 3u) << "slot files and the backup RAM only";
 }
 
 } // namespace

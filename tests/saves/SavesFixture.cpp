@@ -1,6 +1,7 @@
 #include "tests/saves/SavesFixture.h"
 
 #include "platform/codec/Digest.h"
+#include "platform/codec/Json.h"
 #include "saves/cloud/CellUpload.h"
 
 namespace zarnok {
@@ -29,6 +30,12 @@ std::string BackupContents(int slot)
 void WriteSlot(int slot, std::string_view bytes)
 {
     WriteFile(GameSave::Instance().GetSlotPath(slot), bytes);
+}
+
+Json PrefOnDisk(std::string_view key)
+{
+    const auto document = json::ParseObject(Contents(files::DataFolder() / "prefs.json"));
+    return document ? json::Member(*document, key) : Json();
 }
 
 SavesFixture::SavesFixture()

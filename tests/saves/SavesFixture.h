@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/AccountManager.h"
+#include "platform/codec/Json.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestServer.h"
 
@@ -39,6 +40,8 @@ void WriteFile(const files::Path& path, std::string_view bytes);
 std::string SlotContents(int slot);
 std::string BackupContents(int slot);
 void WriteSlot(int slot, std::string_view bytes);
+/// A preference as the next start would read it from disk; null when it is not there.
+Json PrefOnDisk(std::string_view key);
 
 /// The app against a server of its own.
 class SavesFixture : public testing::Test {

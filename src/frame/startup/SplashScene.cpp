@@ -4,6 +4,7 @@
 #include "frame/device/DeviceQueries.h"
 #include "frame/device/NetworkManager.h"
 #include "frame/scenes/SceneController.h"
+#include "saves/GameSave.h"
 #include "services/consent/AttManager.h"
 #include "services/cross_promotion/CrossPromoManager.h"
 #include "services/web_views/WebviewManager.h"
@@ -31,6 +32,9 @@ void SplashScene::Awake()
 
 void SplashScene::Start()
 {
+    // A kill may have cut writes short. What they left is cleared before anything reads the saves.
+    files::RemoveDrafts(files::DataFolder());
+    GameSave::RecoverInterruptedSaves();
     GameSave::Instance().CopyFolderSaveToSaveUnderage();
 
     const bool online = NetworkManager::IsConnect();

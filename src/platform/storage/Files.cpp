@@ -4,11 +4,13 @@
 #include "platform/device/Environment.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 
 namespace zarnok::files {
 namespace {
@@ -33,6 +35,41 @@ private:
 Error Failure(std::string_view verb, const Path& path, std::error_code code = {errno, std::generic_category()})
 {
     return {fmt::format("cannot {} {}: {}", verb, path.string(), code.message())};
+}
+
+constexpr std::string_view kDraftEnd = ".tmp";
+
+Path DraftOf(const Path& path)
+{
+    // Two threads or processes that replace the same file must not share a draft.
+    static std::atomic<unsigned> drafts;
+    return fmt::format("{}.{}-{}{}", path.string(), getpid(), drafts++, kDraftEnd);
+}
+
+/// The process that wrote a draft "NAME.PID-N.tmp"; nothing for any other name.
+std::optional<pid_t> WriterOf(std::string_view name)
+{
+    if (!name.ends_with(kDraftEnd))
+        return std::nullopt;
+    name.remove_suffix(kDraftEnd.size());
+    const auto dot = name.rfind('.');
+    const auto dash = name.rfind('-');
+    if (dot == std::string_view::npos || dash == std::string_view::npos || dash < dot)
+        return std::nullopt;
+    pid_t pid = 0;
+    unsigned number = 0;
+    const std::string_view pidText = name.substr(dot + 1, dash - dot - 1);
+    const std::string_view numberText = name.substr(dash + 1);
+    const auto pidEnd = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    const auto numberEnd = std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
+    const bool whole = pidEnd.ec == std::errc() && pidEnd.ptr == pidText.data() + pidText.size() &&
+                       numberEnd.ec == std::errc() && numberEnd.ptr == numberText.data() + numberText.size();
+    return whole && pid > 0 ? std::optional(pid) : std::nullopt;
+}
+
+bool IsRunning(pid_t pid)
+{
+    return kill(pid, 0) == 0 || errno == EPERM;
 }
 
 Path FolderOf(const Path& path)
@@ -111,9 +148,7 @@ Status Replace(const Path& path, std::string_view bytes, Access access)
     if (Status folder = CreateFolder(FolderOf(path)); !folder)
         return folder;
 
-    // Two threads or processes that replace the same file must not share a draft.
-    static std::atomic<unsigned> drafts;
-    const Path draft = fmt::format("{}.{}-{}.tmp", path.string(), getpid(), drafts++);
+    const Path draft = DraftOf(path);
     Status status = WriteToDisk(draft, bytes, access);
     if (status)
         status = Move(draft, path);
@@ -154,6 +189,17 @@ Status CreateFolder(const Path& path)
     std::error_code code;
     fs::create_directories(path, code);
     return code ? Failure("create", path, code) : Status(Ok);
+}
+
+void RemoveDrafts(const Path& folder)
+{
+    std::error_code code;
+    for (fs::recursive_directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code)) {
+        const auto writer = WriterOf(entry->path().filename().native());
+        if (writer && IsFile(entry->path()) && !IsRunning(*writer))
+            if (Status deleted = Delete(entry->path()); !deleted)
+                Warn("{}", deleted.error().message);
+    }
 }
 
 void SetAside(const Path& path)

@@ -35,6 +35,10 @@ Status Move(const Path& from, const Path& to);
 Status Delete(const Path& path);
 Status CreateFolder(const Path& path);
 
+/// Deletes what Replace leaves when a process ends in the middle, anywhere under `folder`. A draft of a process that is
+/// still running may yet be finished, and stays.
+void RemoveDrafts(const Path& folder);
+
 /// Renames a file that cannot be understood to "NAME.damaged", so that the next write does not destroy it.
 void SetAside(const Path& path);
 

@@ -26,6 +26,7 @@ bool CloudSaves::HasLocalSaveForReconnect() const
 void CloudSaves::SetHasLocalSaveForReconnect(bool waiting)
 {
     prefs::SetBool(HAS_LOCAL_SAVE_FOR_RECONNECT, waiting);
+    prefs::Save();
 }
 
 void CloudSaves::LoadCloudSwitch()
@@ -129,13 +130,15 @@ Status CloudSaves::RecordDetails(int slot, const Cell& cell)
 {
     GameSave& saves = GameSave::Instance();
     saves.SetSlotPlaytime(slot, 0);
-    saves.SetSlotLanguage(slot, cell.lang);
-    if (!cell.cheat.empty())
-        saves.SetSlotCheatStatus(slot, strings::ToLower(cell.cheat));
-    // The time comes last, because its listener reads all details.
-    Status dated = saves.SetSlotModifyTime(slot, cell.dateUpdate);
-    prefs::Save();
-    return dated;
+    // A date that cannot be read leaves the file's own time, not that of the save the slot held before.
+    const auto time = ParseBackendDate(cell.dateUpdate);
+    Status recorded = saves.RecordSlotDetails(
+        slot, {.saveTime = time.value_or(0),
+               .language = cell.lang,
+               .cheat = cell.cheat.empty() ? std::nullopt : std::optional(strings::ToLower(cell.cheat))});
+    if (recorded && !time)
+        return Error{fmt::format("the date of save slot {} cannot be read", slot)};
+    return recorded;
 }
 
 void CloudSaves::_DeleteFileSave(const std::string& cellID)

@@ -2,7 +2,6 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/utility/MyTime.h"
 #include "platform/Log.h"
-#include "platform/storage/Prefs.h"
 #include "saves/cloud/CellUpload.h"
 #include "saves/cloud/CloudSaves.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -18,12 +17,12 @@ constexpr float kUploadDelay = 0.1f;
 /// Further attempts when the backend answers that the file has not arrived.
 constexpr int kRetries = 3;
 
-void RecordNewSave(int slot)
+Status RecordNewSave(int slot)
 {
     GameSave& saves = GameSave::Instance();
-    saves.SetSlotLanguage(slot, saves.CurrentSaveLanguage());
-    saves.SetSlotCheatStatus(slot, saves.CheatEnabled ? "true" : "false");
-    saves.SetSlotModifyTime(slot, MyTime::CurrentUnixTime());
+    return saves.RecordSlotDetails(slot, {.saveTime = MyTime::CurrentUnixTime(),
+                                          .language = saves.CurrentSaveLanguage(),
+                                          .cheat = saves.CheatEnabled ? "true" : "false"});
 }
 
 /// The offline save gives way only to a save that has wholly succeeded.
@@ -54,17 +53,25 @@ void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
             slot = lower;
     slot = NetworkManager::IsConnect() ? std::clamp(slot, kOfflineSlot, GameSave::totalSlot() - 1) : kOfflineSlot;
 
+    // Marked before the file can exist: an offline save that nothing offers would be deleted by the next save.
+    const bool wasWaiting = HasLocalSaveForReconnect();
+    if (slot == kOfflineSlot)
+        SetHasLocalSaveForReconnect(true);
     bool saved = false;
     GameSave::Instance().Save(slot, [&](bool succeeded) { saved = succeeded; });
-    if (!saved)
+    if (!saved) {
+        if (slot == kOfflineSlot)
+            SetHasLocalSaveForReconnect(wasWaiting);
         return EndSave(slot, false, onCompleted);
+    }
 
     // A download that is still on its way would put the older save back.
     _downloads.erase(slot);
-    RecordNewSave(slot);
-    if (slot == kOfflineSlot)
-        SetHasLocalSaveForReconnect(true);
-    prefs::Save();
+    // Unconfirmed, the save would be undone at the next start, so it is not reported as done.
+    if (Status recorded = RecordNewSave(slot); !recorded) {
+        Warn("{}", recorded.error().message);
+        return EndSave(slot, false, onCompleted);
+    }
     AnalyticsManager::CountSave();
 
     if (slot != kOfflineSlot && _cells && CorvaneSDK::instance()->IsAuthenticated())

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -36,6 +37,31 @@ TEST(Files, AProcessKilledWhileWritingLeavesTheOldFile)
                 testing::KilledBySignal(SIGXFSZ), "");
 
     EXPECT_EQ(*files::Read(file), "old");
+}
+
+TEST(Files, DraftsLeftByAKillAreRemovedButThoseOfARunningProcessStay)
+{
+    const fs::path folder = files::DataFolder() / "deep/folder";
+    ASSERT_TRUE(files::Replace(folder / "slot", "old"));
+    EXPECT_EXIT((LimitFileSize(1000), (void)files::Replace(folder / "slot", std::string(5000, 'x'))),
+                testing::KilledBySignal(SIGXFSZ), "");
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.push_back(entry.path().filename());
+        std::ranges::sort(found);
+        return found;
+    };
+    ASSERT_EQ(names().size(), 2u) << "the killed write left its draft";
+
+    const std::string running = fmt::format("prefs.json.{}-7.tmp", getpid());
+    for (const std::string& name :
+         {running, std::string("notes.tmp"), std::string("slot.12-x.tmp"), std::string("slot.1-2.tmp.keep")})
+        ASSERT_TRUE(files::Replace(folder / name, "kept"));
+    files::RemoveDrafts(files::DataFolder());
+
+    EXPECT_THAT(names(), testing::ElementsAre("notes.tmp", running, "slot", "slot.1-2.tmp.keep", "slot.12-x.tmp"));
+    EXPECT_EQ(*files::Read(folder / "slot"), "old");
 }
 
 TEST(Files, AFullDiskIsReportedAndLeavesNoDraft)
