@@ -52,6 +52,16 @@ bool IsSaveFile(const files::Path& path)
     return path.extension() == ".sav" && number && name == fmt::format("{}.sav", *number);
 }
 
+/// The details of the slot name this very file: its save was recorded, and only the removal of its rollback was cut
+/// off.
+bool IsDescribed(const files::Path& slotFile)
+{
+    const auto slot = strings::ParseInt(slotFile.stem().string());
+    const std::string described = slot ? prefs::GetString(Key(kChecksumKey, *slot)) : "";
+    const auto checksum = described.empty() ? std::nullopt : MyUtilities::HashMD5Hex(slotFile);
+    return checksum && strings::EqualsIgnoreCase(described, *checksum);
+}
+
 /// `marker` exists for as long as the copy is unfinished. What the target already holds is newer, and stays.
 Status CopyMissingFiles(const files::Path& source, const files::Path& target, const files::Path& marker)
 {
@@ -286,9 +296,10 @@ void GameSave::RecoverInterruptedSaves()
         for (const files::Path& path : paths ? *paths : std::vector<files::Path>()) {
             const std::string name = path.filename().string();
             Status recovered = Ok;
-            if (name.ends_with(kRollback))
-                recovered = RollBack(path.parent_path() / name.substr(0, name.size() - kRollback.size()));
-            else if (name.ends_with(kLibraryDraft))
+            if (name.ends_with(kRollback)) {
+                const files::Path slotFile = path.parent_path() / name.substr(0, name.size() - kRollback.size());
+                recovered = IsDescribed(slotFile) ? ConfirmWrite(slotFile) : RollBack(slotFile);
+            } else if (name.ends_with(kLibraryDraft))
                 recovered = files::Delete(path);
             if (!recovered)
                 Warn("{}", recovered.error().message);

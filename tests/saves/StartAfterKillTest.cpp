@@ -100,6 +100,20 @@ TEST_F(StartAfterKill, EachSlotHoldsAWholeFileThatItsDetailsDescribe)
     ASSERT_TRUE(Drive("open DialogSaveLoad load\nexpect enabled Slot1\nexpect disabled Slot2\nexpect enabled Slot3"));
 }
 
+TEST_F(StartAfterKill, ARecordedSaveStandsThoughItsRollbackWasLeft)
+{
+    Record(0, "old");
+    Record(0, "new");
+    const files::Path rollback = Saves().GetSlotPath(0).string() + ".rollback";
+    WriteFile(rollback, "old");
+
+    Start();
+    EXPECT_EQ(SlotContents(0), "new");
+    EXPECT_EQ(Saves().GetSlotLanguage(0), "JP");
+    EXPECT_TRUE(Saves().GetSlotCheatStatus(0));
+    EXPECT_FALSE(files::IsFile(rollback));
+}
+
 TEST_F(StartAfterKill, AnOfflineSaveIsOfferedExactlyWhenItIsThere)
 {
     struct Case {
