@@ -36,6 +36,10 @@ void CorvaneManager::Awake()
         Warn("{}", library.error().message);
         return;
     }
+    if (!useCorvaneThread && !library->UpdateSinglePlayOmbrix) {
+        Warn("{} has no entry point UpdateSinglePlayOmbrix", ombrix::LibraryPath().string());
+        return;
+    }
     auto console = std::make_unique<KolmarOmbrel>(*library);
     console->Init();
     console->EmulatorSetBramSavePath(GameSave::Instance().GetBramSlotPath());
@@ -98,9 +102,13 @@ CorvaneManager::StartFailure CorvaneManager::Boot(const std::filesystem::path& p
     if (!_emulator)
         return StartFailure::Library;
     const auto rom = resources::LoadBytes(GameConfigs::selectedRomName);
-    if (!rom || !_emulator->StartGame(*rom)) {
-        Warn("{}", rom ? "the emulator library refuses " + GameConfigs::selectedRomName : rom.error().message);
+    if (!rom) {
+        Warn("{}", rom.error().message);
         return StartFailure::Rom;
+    }
+    if (!_emulator->StartGame(*rom)) {
+        Warn("the emulator library refuses {}", GameConfigs::selectedRomName);
+        return StartFailure::RomRefused;
     }
     _emulator->EnableSound(GameManager::soundSetting);
     if (!pendingSave.empty() && !LoadGame(pendingSave)) {

@@ -21,7 +21,8 @@ class Text;
 class CorvaneManager final : public Component {
 public:
     enum class ConsoleState { Idle, Initing, Playing, Pausing, Shutdowning };
-    enum class StartFailure { None, Library, Rom, Save };
+    /// The library is missing or lacks what the game calls, the ROM is missing, or the library refuses one.
+    enum class StartFailure { None, Library, Rom, RomRefused, Save };
 
     /// The body of the emulation thread.
     class CorvaneUpdater {

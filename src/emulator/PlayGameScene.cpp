@@ -106,9 +106,10 @@ Routine PlayGameScene::ReportFailure()
 
     using enum CorvaneManager::StartFailure;
     const auto failure = _corvaneManager->Failure();
-    const char* reason = failure == Library ? "_PLAY_FAILED_LIBRARY"
-                         : failure == Rom   ? "_PLAY_FAILED_ROM"
-                                            : "_PLAY_FAILED_SAVE";
+    const char* reason = failure == Library      ? "_PLAY_FAILED_LIBRARY"
+                         : failure == Rom        ? "_PLAY_FAILED_ROM"
+                         : failure == RomRefused ? "_PLAY_FAILED_ROM_REFUSED"
+                                                 : "_PLAY_FAILED_SAVE";
     // In single play there is nobody to take leave of, and this just goes to the main menu.
     GameManager::CreateConfirmationDialog({}, LoadKey("_PLAY_FAILED_TITLE"), LoadKey(reason),
                                           Bind(this, &PlayGameScene::OnQuitMultiplayer));

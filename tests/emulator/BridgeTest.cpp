@@ -12,28 +12,54 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(KolmarOmbrelTest, LoadsOnlyAWholeState)
+std::filesystem::path TestLibrary(std::string_view name)
 {
-    const auto library = *ombrix::OpenEmulator();
+    return ombrix::LibraryPath().parent_path() / fmt::format("lib{}.so", name);
+}
+
+// The stand-in's decoder answers the bytes that it wrote, the other the bytes that it read.
+TEST(KolmarOmbrelTest, LoadsWhatUnpacksWithoutAnError)
+{
+    for (const auto& path : {ombrix::LibraryPath(), TestLibrary("ombrixContract")}) {
+        SCOPED_TRACE(path.filename().string());
+        const auto library = *ombrix::OpenEmulator(path);
+        KolmarOmbrel emulator(library);
+        emulator.Init();
+        ASSERT_TRUE(emulator.StartGame(*resources::LoadBytes("ROMs/R_EN")));
+        const auto state = *emulator.GetGameState(), packed = *emulator.GetGameState(true);
+        EXPECT_EQ(state.size(), 140620U);
+        EXPECT_LT(packed.size(), state.size());
+
+        emulator.UpdateInMicro(0);
+        EXPECT_FALSE(emulator.SetGameState(std::span(packed).first(packed.size() / 2), true));
+        EXPECT_FALSE(emulator.SetGameState({}, true));
+        EXPECT_FALSE(emulator.SetGameState(packed));
+        EXPECT_EQ(emulator.GetValueAt(console::address::kFrame, false, false), 1);
+
+        EXPECT_TRUE(emulator.SetGameState(packed, true));
+        EXPECT_TRUE(emulator.GetGameState() == state);
+
+        // Whatever the decoder wrote is the state, even when it is short of one.
+        Emulator::State shortPack(state.size());
+        shortPack.resize(library.LZ4Compress(state.data(), shortPack.data(), 140619, 140620));
+        emulator.UpdateInMicro(0);
+        EXPECT_TRUE(emulator.SetGameState(shortPack, true));
+        EXPECT_EQ(emulator.GetValueAt(console::address::kFrame, false, false), 0);
+        emulator.Destroyed();
+    }
+}
+
+TEST(KolmarOmbrelTest, DoesWithoutTheEntryPointsThatNoGameCalls)
+{
+    const auto library = *ombrix::OpenEmulator(TestLibrary("ombrixContract"));
+    EXPECT_FALSE(library.GetRomAtOmbrix || library.IsInMultiplayerModeOmbrix || library.GetFirstPixelOmbrix);
     KolmarOmbrel emulator(library);
     emulator.Init();
     ASSERT_TRUE(emulator.StartGame(*resources::LoadBytes("ROMs/R_EN")));
-    const auto state = *emulator.GetGameState(), packed = *emulator.GetGameState(true);
-    EXPECT_EQ(state.size(), 140620U);
-    EXPECT_LT(packed.size(), state.size());
-
-    // Sound LZ4, and all that the console looks at, but one byte short.
-    Emulator::State shortPack(state.size());
-    shortPack.resize(library.LZ4Compress(state.data(), shortPack.data(), 140619, 140620));
-    emulator.UpdateInMicro(0);
-    EXPECT_FALSE(emulator.SetGameState(shortPack, true));
-    EXPECT_FALSE(emulator.SetGameState(std::span(packed).first(packed.size() / 2), true));
-    EXPECT_FALSE(emulator.SetGameState({}, true));
-    EXPECT_FALSE(emulator.SetGameState(packed));
-    EXPECT_EQ(emulator.GetValueAt(console::address::kFrame, false, false), 1);
-
-    EXPECT_TRUE(emulator.SetGameState(packed, true));
-    EXPECT_TRUE(emulator.GetGameState() == state);
+    emulator.WriteRomAt(0xA, 1);
+    emulator.UpdateSinglePlayer();
+    EXPECT_EQ(emulator.GetRomAt(0xA), 0);
+    EXPECT_FALSE(emulator.IsInMultiplayerMode());
     emulator.Destroyed();
 }
 

@@ -89,6 +89,21 @@ TEST_F(CorvaneManagerTest, WithoutItsThreadRunsOneFrameInEachOfTheApps)
     EXPECT_TRUE(Drive("scene Unthreaded\n note memory frame\n wait 1\n patience 0\n expect memory frame noted 60"));
 }
 
+// The library of the tests' own lacks the frame step that only a runtime without its thread calls.
+TEST(CorvaneManagerLibraryTest, WithoutItsThreadTheRuntimeNeedsOneMoreEntryPoint)
+{
+    const auto library = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libombrixContract.so";
+    setenv("ZARNOK_EMULATOR_LIB", library.c_str(), 1);
+    World::RegisterScene("Unthreaded", [] {
+        const Assembly assembly;
+        PlayGameScene::Create();
+        Runtime().useCorvaneThread = false;
+    });
+    StartApp();
+    ASSERT_TRUE(Drive("scene Unthreaded\n expect text _PLAY_FAILED_LIBRARY"));
+    EXPECT_EQ(Runtime().Failure(), CorvaneManager::StartFailure::Library);
+}
+
 TEST_F(CorvaneManagerTest, AQuickCheatPatchesTheRomUntilItIsReverted)
 {
     const auto romWord = [] { return Runtime().emulator()->GetRomAt(0xB) << 8 | Runtime().emulator()->GetRomAt(0xA); };

@@ -3,12 +3,12 @@ already_consented
 
 # An installation of its own, to damage.
 mkdir bin
-cp -RL "$ZARNOK_BIN"/{zarnok-drive,libombrixDX.so,assets} bin
+cp -RL "$ZARNOK_BIN"/{zarnok-drive,libombrixDX.so,libombrixLacking.so,assets} bin
 ZARNOK_BIN=$work/bin
 
-# refused KEY
+# refused KEY [LOGGED]: the game stops with that notice, and the log has that line.
 refused() {
-    drive <<STEPS
+    drive 2>said <<STEPS || { cat said >&2; fail "no notice $1"; }
       scene MainMenu
       tap BtnStart
       tap BtnSingle
@@ -19,17 +19,21 @@ refused() {
       tap BtnOK
       expect scene MainMenu
 STEPS
+    [[ -z ${2:-} ]] || grep -qxF "zarnok: $2" said || { cat said >&2; fail "no line: $2"; }
 }
 
 mv bin/libombrixDX.so .
 refused _PLAY_FAILED_LIBRARY
 ZARNOK_EMULATOR_LIB=$(ldd libombrixDX.so | grep -o '/\S*libz.so\S*') refused _PLAY_FAILED_LIBRARY
 mv libombrixDX.so bin
+# A library that lacks an entry point of a game is named before the game starts.
+lacking=$ZARNOK_BIN/libombrixLacking.so
+ZARNOK_EMULATOR_LIB=$lacking refused _PLAY_FAILED_LIBRARY "$lacking has no entry point SaveBram"
 
 mv bin/assets/ROMs/R_EN .
 refused _PLAY_FAILED_ROM
 head -c 60 R_EN >bin/assets/ROMs/R_EN
-refused _PLAY_FAILED_ROM
+refused _PLAY_FAILED_ROM_REFUSED "the emulator library refuses ROMs/R_EN"
 mv R_EN bin/assets/ROMs
 
 # A child loads a save without signing in.

@@ -81,3 +81,25 @@ ZARNOK_EMULATOR_LIB=broken.so drive <<'STEPS'
   play
   shot play-failed.png
 STEPS
+
+# A game and a save that the library refuses.
+mkdir bin
+cp -RL "$ZARNOK_BIN"/{zarnok-drive,libombrixDX.so,assets} bin
+head -c 60 "$ZARNOK_BIN/assets/ROMs/R_EN" >bin/assets/ROMs/R_EN
+ZARNOK_BIN=$PWD/bin drive <<'STEPS'
+  play
+  shot play-refused-game.png
+STEPS
+
+already_consented 10
+slot=$ZARNOK_DATA_DIR/Save_Underage/0.sav
+mkdir -p "${slot%/*}"
+echo "not a saved game" >"$slot"
+drive <<'STEPS'
+  scene MainMenu
+  tap BtnStart
+  tap BtnLoad
+  tap Slot1
+  expect text _PLAY_FAILED_SAVE
+  shot play-refused-save.png
+STEPS

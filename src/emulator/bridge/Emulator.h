@@ -48,7 +48,7 @@ public:
     virtual bool LoadGame(const std::filesystem::path& filePath, int crc) = 0;
     /// Nothing when it cannot be packed.
     virtual std::optional<State> GetGameState(bool compress = false) = 0;
-    /// False, and nothing is loaded, unless it is or unpacks to one whole state.
+    /// False, and nothing is loaded, when it is not one whole state or the unpacker reports an error.
     virtual bool SetGameState(std::span<const std::uint8_t> state, bool decompress = false) = 0;
 
     virtual void UpdateInput(const GameInputController& inputController) = 0;

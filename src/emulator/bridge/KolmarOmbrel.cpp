@@ -37,6 +37,12 @@ bool KolmarOmbrel::StartGame(std::span<const std::byte> rom)
     return started;
 }
 
+void KolmarOmbrel::UpdateSinglePlayer()
+{
+    if (_library.UpdateSinglePlayOmbrix)
+        _library.UpdateSinglePlayOmbrix();
+}
+
 void KolmarOmbrel::Render()
 {
     _library.GetFrameBufferOmbrix(_BUFFER.data(), EMULATOR_WIDTH, EMULATOR_HEIGHT);
@@ -90,7 +96,9 @@ bool KolmarOmbrel::SetGameState(std::span<const std::uint8_t> state, bool decomp
     if (decompress) {
         unpacked.resize(OMBRIX_STATE_SIZE);
         const auto packedSize = static_cast<std::int32_t>(state.size());
-        if (_library.LZ4DeCompress(state.data(), unpacked.data(), packedSize, OMBRIX_STATE_SIZE) != OMBRIX_STATE_SIZE)
+        // Decoders answer either the bytes written or the bytes read, so only LZ4's sign of an error is a failure.
+        // Nothing tells a decoder where an empty source ends.
+        if (state.empty() || _library.LZ4DeCompress(state.data(), unpacked.data(), packedSize, OMBRIX_STATE_SIZE) < 0)
             return false;
         state = unpacked;
     }
@@ -107,6 +115,17 @@ void KolmarOmbrel::UpdateInput(const GameInputController& inputController)
     _library.UpdateInputOmbrix(player1.data(), player2.data());
 }
 
+void KolmarOmbrel::WriteRomAt(std::uint32_t address, std::uint8_t value)
+{
+    if (_library.WriteRomAtOmbrix)
+        _library.WriteRomAtOmbrix(address, value);
+}
+
+std::uint8_t KolmarOmbrel::GetRomAt(std::uint32_t address)
+{
+    return _library.GetRomAtOmbrix ? _library.GetRomAtOmbrix(address) : 0;
+}
+
 int KolmarOmbrel::GetValueAt(std::uint32_t address, bool isShort, bool isDecimal)
 {
     return _library.GetValueAtOmbrix(address, isShort, isDecimal);
@@ -120,6 +139,11 @@ void KolmarOmbrel::WriteValueAt(std::uint32_t address, std::uint32_t value, bool
 void KolmarOmbrel::WriteByteAt(std::uint32_t address, std::uint32_t value)
 {
     _library.WriteByteAtOmbrix(address, value);
+}
+
+bool KolmarOmbrel::IsInMultiplayerMode()
+{
+    return _library.IsInMultiplayerModeOmbrix && _library.IsInMultiplayerModeOmbrix() != 0;
 }
 
 void KolmarOmbrel::RegisterDelegate()

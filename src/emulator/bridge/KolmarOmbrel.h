@@ -16,6 +16,7 @@ public:
     static constexpr int EMULATOR_HEIGHT = 240;
     static constexpr int OMBRIX_STATE_SIZE = 140620;
 
+    /// The entry points that no game calls may be missing: their operations then do nothing, or answer 0.
     explicit KolmarOmbrel(const ombrix::EmulatorApi& library) : _library(library) {}
 
     void EmulatorSetBramSavePath(const std::filesystem::path& filePath) const;
@@ -24,7 +25,7 @@ public:
     bool StartGame(std::span<const std::byte> rom) override;
     void Update() override { _library.UpdateOmbrix(); }
     void UpdateInMicro(int delta) override { _library.UpdateInMicroOmbrix(delta); }
-    void UpdateSinglePlayer() override { _library.UpdateSinglePlayOmbrix(); }
+    void UpdateSinglePlayer() override;
     void Render() override;
     void Destroyed() override { _library.ShutDownOmbrix(); }
 
@@ -44,8 +45,8 @@ public:
     void UpdateInputP1(Keys key) override { _library.UpdateInputP1Ombrix(key.data()); }
     void UpdateInputP2(Keys key) override { _library.UpdateInputP2Ombrix(key.data()); }
 
-    void WriteRomAt(std::uint32_t address, std::uint8_t value) override { _library.WriteRomAtOmbrix(address, value); }
-    std::uint8_t GetRomAt(std::uint32_t address) override { return _library.GetRomAtOmbrix(address); }
+    void WriteRomAt(std::uint32_t address, std::uint8_t value) override;
+    std::uint8_t GetRomAt(std::uint32_t address) override;
     int GetValueAt(std::uint32_t address, bool isShort = true, bool isDecimal = true) override;
     void WriteValueAt(std::uint32_t address, std::uint32_t value, bool isShort = true) override;
     int GetByteAt(std::uint32_t address) override { return _library.GetByteAtOmbrix(address); }
@@ -60,7 +61,7 @@ public:
     bool RenderFrameRewindBuffer() override;
     void LoadGameReWindState() override { _library.LoadGameReWindStateOmbrix(); }
 
-    bool IsInMultiplayerMode() override { return _library.IsInMultiplayerModeOmbrix() != 0; }
+    bool IsInMultiplayerMode() override;
     void SendQuitMessage() override { _library.SendQuitMessageToOther(); }
     void ClientReconnect() override { _library.ClientReConnectOmbrix(); }
 

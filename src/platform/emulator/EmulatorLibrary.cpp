@@ -4,11 +4,15 @@
 
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string_view>
+#include <vector>
 
 namespace zarnok::ombrix {
 namespace {
 
-/// Looks entry points up in a library and remembers the first failure.
+/// Looks entry points up in a library, and names those that it lacks of the ones required.
 class Resolver {
 public:
     explicit Resolver(const std::filesystem::path& library)
@@ -21,11 +25,16 @@ public:
     template <class Function>
     void Resolve(const char* name, Function*& entryPoint)
     {
-        if (!_failure.empty())
-            return;
-        entryPoint = reinterpret_cast<Function*>(dlsym(_handle, name));
-        if (!entryPoint)
-            _failure = fmt::format("{} has no entry point {}", _library.string(), name);
+        if (_handle)
+            entryPoint = reinterpret_cast<Function*>(dlsym(_handle, name));
+    }
+
+    template <class Function>
+    void Require(const char* name, Function*& entryPoint)
+    {
+        Resolve(name, entryPoint);
+        if (_handle && !entryPoint)
+            _missing.emplace_back(name);
     }
 
     template <class Api>
@@ -33,6 +42,8 @@ public:
     {
         if (!_failure.empty())
             return Error{_failure};
+        if (!_missing.empty())
+            return Error{fmt::format("{} has no entry point {}", _library.string(), fmt::join(_missing, ", "))};
         return api;
     }
 
@@ -40,6 +51,7 @@ private:
     std::filesystem::path _library;
     void* _handle;
     std::string _failure;
+    std::vector<std::string_view> _missing;
 };
 
 } // namespace
@@ -52,13 +64,15 @@ std::filesystem::path LibraryPath()
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "libombrixDX.so";
 }
 
+#define ZARNOK_REQUIRE(name, signature) resolver.Require(#name, api.name);
 #define ZARNOK_RESOLVE(name, signature) resolver.Resolve(#name, api.name);
 
 Result<EmulatorApi> OpenEmulator(const std::filesystem::path& library)
 {
     Resolver resolver(library);
     EmulatorApi api;
-    ZARNOK_EMULATOR_ENTRY_POINTS(ZARNOK_RESOLVE)
+    ZARNOK_EMULATOR_ENTRY_POINTS(ZARNOK_REQUIRE)
+    ZARNOK_UNCALLED_ENTRY_POINTS(ZARNOK_RESOLVE)
     return resolver.Finish(api);
 }
 
@@ -66,7 +80,7 @@ Result<LobbyApi> OpenLobby(const std::filesystem::path& library)
 {
     Resolver resolver(library);
     LobbyApi api;
-    ZARNOK_LOBBY_ENTRY_POINTS(ZARNOK_RESOLVE)
+    ZARNOK_LOBBY_ENTRY_POINTS(ZARNOK_REQUIRE)
     return resolver.Finish(api);
 }
 

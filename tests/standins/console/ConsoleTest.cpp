@@ -208,7 +208,15 @@ TEST(ConsoleSoundTest, IsHeardOnlyWhileEnabledAndUnpaused)
 TEST(EmulatorLibraryTest, NamesWhatIsMissing)
 {
     EXPECT_THAT(ombrix::OpenEmulator("/nowhere/lib.so").error().message, testing::HasSubstr("/nowhere/lib.so"));
-    EXPECT_THAT(ombrix::OpenEmulator("libz.so.1").error().message, testing::HasSubstr("no entry point InitOmbrix"));
+    EXPECT_THAT(ombrix::OpenEmulator("libz.so.1").error().message,
+                testing::HasSubstr("no entry point InitOmbrix, StartGameOmbrix, ShutDownOmbrix, UpdateOmbrix,"));
+
+    // Only the entry points that a game calls are required.
+    const auto folder = ombrix::LibraryPath().parent_path();
+    EXPECT_TRUE(ombrix::OpenEmulator(folder / "libombrixContract.so"));
+    EXPECT_TRUE(ombrix::OpenLobby(folder / "libombrixContract.so"));
+    EXPECT_THAT(ombrix::OpenEmulator(folder / "libombrixLacking.so").error().message,
+                testing::EndsWith("libombrixLacking.so has no entry point SaveBram"));
 }
 
 } // namespace
