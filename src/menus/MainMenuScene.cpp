@@ -206,7 +206,9 @@ void MainMenuScene::UpdateAds()
 
 Routine MainMenuScene::WaitThenSignInOmbrel()
 {
-    co_await Until([this] { return IsLoaded() && _crossPromoPane->isLoadedCrossPromo(); });
+    // A carousel that has given up must not keep a returning player signed out for the whole run.
+    co_await Until(
+        [this] { return IsLoaded() && (_crossPromoPane->isLoadedCrossPromo() || _crossPromoPane->hasGivenUp()); });
 
     ServicesManager& services = *ServicesManager::instance();
     if (!services.hasSignedInBefore) {

@@ -1,4 +1,5 @@
 // The stand-in server's lobby and relay, as the app's connection sees them.
+#include "multiplayer/messages/FrameReader.h"
 #include "multiplayer/session/ConnectionManager.h"
 #include "multiplayer/session/MessageGroupHandler.h"
 #include "tests/support/Frames.h"
@@ -6,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
+#include <random>
 
 namespace zarnok {
 namespace {
@@ -198,6 +201,30 @@ TEST_F(Relay, RestartsBothFromTheUploadedState)
     start = BeReady();
     EXPECT_EQ(start.frame, 600);
     EXPECT_EQ(start.state, Keys{2});
+}
+
+TEST_F(Relay, PassesOnFramesUpToTheClientsLimitAndHangsUpOnLonger)
+{
+    // Random bytes, which packing does not shrink. The upload's header and fields take 8 bytes.
+    std::independent_bits_engine<std::mt19937, 8, unsigned> random(16);
+    Keys state(FrameReader::BUFFER_SIZE - 8);
+    std::ranges::generate(state, random);
+    const UploadGameState upload{.frame = 500, .state = state};
+    ASSERT_EQ(SocketMessage::ToArray(MessageGroup::SYSTEM, COMMAND_UPLOAD_STATE, upload)->size(),
+              FrameReader::BUFFER_SIZE + 3);
+
+    Play();
+    bea.Leave();
+    ann.Next<PlayerLeaveResponse>(COMMAND_PLAYER_LEAVE);
+    ann.Send(COMMAND_UPLOAD_STATE, upload);
+    bea.Login(Lobby("find", ann.login.accessCode));
+    EXPECT_EQ(BeReady().state, state);
+
+    bea.Leave();
+    ann.Next<PlayerLeaveResponse>(COMMAND_PLAYER_LEAVE);
+    state.push_back(0);
+    ann.Send(COMMAND_UPLOAD_STATE, UploadGameState{.frame = 600, .state = state});
+    EXPECT_TRUE(ann.IsCutOff());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "emulator/CorvaneManager.h"
+#include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
 #include "tests/saves/SavesFixture.h"
@@ -156,6 +157,40 @@ TEST_F(CloudUpload, ALateDownloadDoesNotUndoANewSave)
     ASSERT_TRUE(RunUntil([] { return SlotContents(1) == "other"; }));
     EXPECT_EQ(SlotContents(0), saved);
     EXPECT_THAT(CloudContents(), ElementsAre(saved, "other"));
+}
+
+TEST_F(CloudUpload, AStoredCellUnderAnotherChecksumIsAFailedSave)
+{
+    StartPausedGame();
+    ASSERT_TRUE(Save(0));
+    const std::string first = SlotContents(0);
+    const CloudSaves::Cell cell = Account().ListCloudSaveInfo()->at(0);
+    const auto storedAs = [&](const std::string& checksum) {
+        const Json stored = {{"gameCellId", cell.gameCellId},
+                             {"checksum", checksum},
+                             {"dateUpdate", "02/01/2020 03:04:05"},
+                             {"status", "UPLOADED"}};
+        server.AddFault(
+            {.match = "PUT /api", .kind = "reply", .body = json::Write({{"status", 200}, {"data", stored}})});
+    };
+
+    // The backend has kept the first save, and says so.
+    storedAs(cell.checksum);
+    World::Find<CorvaneManager>()->SetValueAtAddress(0xFFEF96, 0x1234, false);
+    ASSERT_TRUE(Drive(R"(tap BtnSave
+        tap Slot1
+        tap BtnYes
+        expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
+        expect no text _SAVE_COMPLETE)"));
+    EXPECT_NE(SlotContents(0), first);
+    EXPECT_EQ(Account().ListCloudSaveInfo()->at(0).checksum, cell.checksum);
+    EXPECT_NE(GameSave::Instance().GetSlotModifyTime(0), kCloudTime);
+
+    // Hex digits may come back in either case.
+    server.Heal();
+    storedAs(strings::ToLower(GameSave::Instance().GetSlotChecksum(0)));
+    ASSERT_TRUE(Save(0));
+    EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(0), kCloudTime);
 }
 
 } // namespace

@@ -125,18 +125,25 @@ void CorvaneSDK::ProcessUploadSaveData_New(const CellUpload& upload, OnSucceed<G
                                           {"hoursNumber", std::to_string(upload.hoursNumber)},
                                           {"updateDate", std::to_string(upload.dateUpdate)}},
                                          upload);
-    const auto read = [succeed = std::move(succeed)](const ResultMessage<Json>& envelope, const std::string&) {
+    const auto read = [succeed = std::move(succeed), failed,
+                       checksum = upload.checksum](const ResultMessage<Json>& envelope, const std::string&) {
         // An answer without a record confirms no upload either.
         GameCellDTO cell{.status = NOT_UPLOADED};
         if (!envelope.data.is_null() && !ReadRecord(envelope.data, cell))
             return false;
+        // The record is the cell as stored: under another checksum, storage holds some other file than this save.
+        if (cell.status != NOT_UPLOADED && !strings::EqualsIgnoreCase(cell.checksum, checksum)) {
+            if (failed)
+                failed(ERR_EXCEPTION, "The cloud holds another file than the save sent");
+            return true;
+        }
         SaveCloudSaveTimestamp();
         if (succeed)
             succeed(std::move(cell));
         return true;
     };
     Exchange({.request = http::PostForm(BASE_CLOUD_URL + CellPath(upload.cellID), form), .methodOverride = "PUT"}, read,
-             std::move(failed));
+             failed);
 }
 
 void CorvaneSDK::DeleteSave_New(const std::string& cellID, OnSucceed<GameCellDTO> succeed, OnFailed failed)

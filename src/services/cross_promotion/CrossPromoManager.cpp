@@ -139,6 +139,7 @@ Routine CrossPromoManager::WaitNetworkConnect()
 Routine CrossPromoManager::DownloadRouterMeta()
 {
     SetCompleted(false);
+    _hasGivenUp = false;
     const http::Response response = co_await http::Fetch(RouterRequest());
     _nextFetchTime = Clock::Now() + kSecondsBetweenFetches;
     co_await Until([] { return GameConfigs::configLoaded; });
@@ -148,6 +149,8 @@ Routine CrossPromoManager::DownloadRouterMeta()
         co_await LoadGifFromCache();
         SetCompleted(true);
     }
+    // Titles that have been started tell for themselves.
+    _hasGivenUp = !completedCreateGif() && !IsLoading();
 }
 
 void CrossPromoManager::UseRouter(const std::string& text)
@@ -199,8 +202,10 @@ Routine CrossPromoManager::LoadTitle(CrossPromoObject data, bool isCurrent)
     ++_runningLoads;
     const bool loaded = co_await LoadGif(data) || (isCurrent && co_await DownloadGif(data));
     --_runningLoads;
-    if (!loaded || ++_completedTitles < _listObj.size())
+    if (!loaded || ++_completedTitles < _listObj.size()) {
+        _hasGivenUp = !completedCreateGif() && !IsLoading();
         co_return;
+    }
     if (isCurrent)
         prefs::SetString(kCompletedLanguage, device::SystemLanguageName());
     SetCompleted(true);

@@ -13,6 +13,8 @@ public:
     static bool completedCreateGif();
     /// Frames are still on their way into the store, whatever the flag says.
     bool IsLoading() const { return _runningLoads > 0; }
+    /// The router or a title has failed, and nothing else is on its way: no content will come until a later fetch.
+    bool HasGivenUp() const { return _hasGivenUp; }
     const std::vector<CrossPromoObject>& listObj() const { return _listObj; }
 
 private:
@@ -31,6 +33,7 @@ private:
     std::vector<CrossPromoObject> _listObj;
     int _runningLoads = 0;
     std::size_t _completedTitles = 0;
+    bool _hasGivenUp = false;
     double _nextFetchTime = 0;
 };
 

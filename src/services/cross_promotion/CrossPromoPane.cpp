@@ -32,10 +32,18 @@ CrossPromoPane& CrossPromoPane::Create(ui::Builder parent, Object& mainPanel)
 
 void CrossPromoPane::Start()
 {
-    if (NetworkManager::IsConnect() || CrossPromoManager::completedCreateGif())
+    if (NetworkManager::IsConnect() || CrossPromoManager::completedCreateGif()) {
         StartRoutine(GetCrossPromoList());
-    else
+    } else {
+        _isHiddenOffline = true;
         GiveWay();
+    }
+}
+
+bool CrossPromoPane::hasGivenUp() const
+{
+    const CrossPromoManager* manager = CrossPromoManager::instance();
+    return _isHiddenOffline || (!_isLoadedCrossPromo && manager && manager->HasGivenUp());
 }
 
 void CrossPromoPane::GiveWay()

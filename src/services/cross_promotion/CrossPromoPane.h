@@ -18,6 +18,8 @@ public:
 
     /// Every title has its animation.
     bool isLoadedCrossPromo() const { return _isLoadedCrossPromo; }
+    /// Nothing will come to show in this run for now: the strip is hidden, or its content has failed.
+    bool hasGivenUp() const;
 
 private:
     void Start() override;
@@ -28,6 +30,7 @@ private:
     Ref<InfiniteScroll> _contents;
     Ref<Object> _mainMenuKolmarRT;
     bool _isLoadedCrossPromo = false;
+    bool _isHiddenOffline = false;
 };
 
 } // namespace zarnok

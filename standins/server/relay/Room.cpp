@@ -197,9 +197,12 @@ void Room::OnUpload(const Seat& seat, const Body& upload)
 {
     if (!_savedIsStale || !seat.hasMachine || _status > Status::Ready)
         return;
-    // An upload from before the last start, or one that failed to pack, loses to what is already here.
-    if (upload.Number(1) >= _savedFrame && !upload.Bytes(2).empty()) {
-        _savedFrame = std::max<std::int64_t>(upload.Number(1), 1); // a start at frame 0 would load nothing
+    // An upload from before the last start, one that failed to pack, or one whose start would be too long for a
+    // client, loses to what is already here.
+    const std::int64_t frame = std::max<std::int64_t>(upload.Number(1), 1); // a start at frame 0 would load nothing
+    if (upload.Number(1) >= _savedFrame && !upload.Bytes(2).empty() &&
+        wire::Frame{Header::Start, Body().Set(1, frame).Set(2, upload.Bytes(2))}.Fits()) {
+        _savedFrame = frame;
         _savedState = upload.Bytes(2);
     }
     _savedIsStale = false;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t kCompressFrom = 6144;
 constexpr std::uint8_t kCompressed = 0x80;
-constexpr std::uint64_t kMaxFrame = 512 * 1024; // so that an uploaded state always fits a client's buffer
 
 std::string Gzip(std::string_view bytes)
 {
@@ -92,13 +91,22 @@ std::string Frame::Encode() const
         return {'\0'};
 
     auto flag = static_cast<std::uint8_t>(header);
-    if (bytes.size() >= kCompressFrom) {
-        bytes = Gzip(bytes);
-        flag |= kCompressed;
-    }
+    // Packed, a body that does not shrink could outgrow a frame that fits as it is.
+    if (bytes.size() >= kCompressFrom)
+        if (std::string packed = Gzip(bytes); packed.size() < bytes.size()) {
+            bytes = std::move(packed);
+            flag |= kCompressed;
+        }
     std::string frame;
     protozero::add_varint_to_buffer(&frame, bytes.size() + 1);
     return frame + static_cast<char>(flag) + bytes;
+}
+
+bool Frame::Fits() const
+{
+    const std::string encoded = Encode();
+    const char* position = encoded.data();
+    return protozero::decode_varint(&position, encoded.data() + encoded.size()) <= kMaxFrame;
 }
 
 std::optional<Frame> TakeFrame(std::string_view& stream)

@@ -9,6 +9,9 @@
 /// The relay's side of docs/protocol, written apart from the app's so that one mistake cannot cancel itself.
 namespace zarnok::server::wire {
 
+/// The longest frame, header and body, that a client takes: what the length prefix may say at most.
+inline constexpr std::uint64_t kMaxFrame = 1 << 20;
+
 /// A frame's header byte: group * 32 + command.
 enum class Header : std::uint8_t {
     FrameUpdate = 0x00,
@@ -52,8 +55,10 @@ struct Frame {
     Header header;
     Body body;
 
-    /// A large body is compressed.
+    /// A large body is compressed, when that makes it smaller.
     std::string Encode() const;
+    /// Whether a client takes it.
+    bool Fits() const;
 };
 
 /// Removes the first frame from `stream`; nothing while it is incomplete. Throws on what no client would send.
