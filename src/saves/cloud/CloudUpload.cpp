@@ -2,6 +2,7 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/utility/MyTime.h"
 #include "platform/Log.h"
+#include "platform/codec/Strings.h"
 #include "platform/storage/Prefs.h"
 #include "saves/cloud/CellUpload.h"
 #include "saves/cloud/CloudSaves.h"
@@ -54,6 +55,12 @@ void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
             slot = lower;
     slot = NetworkManager::IsConnect() ? std::clamp(slot, kOfflineSlot, GameSave::totalSlot() - 1) : kOfflineSlot;
 
+    // On disk before the library writes, so that a kill cannot leave a save here that the next synchronisation
+    // takes for the cloud's.
+    if (slot != kOfflineSlot) {
+        MarkSavedHere(slot);
+        prefs::Save();
+    }
     bool saved = false;
     GameSave::Instance().Save(slot, [&](bool succeeded) { saved = succeeded; });
     if (!saved)
@@ -165,6 +172,12 @@ Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const GameCellDTO&
         _downloads.erase(cloudSlot);
         if (Status copied = GameSave::Instance().Copy(localSlot, cloudSlot); !copied)
             return copied;
+    }
+    NoteCloudCopy(cloudSlot, cell->checksum);
+    // A later save may have taken the slot meanwhile; its own upload follows, and the details are its.
+    if (!strings::EqualsIgnoreCase(GameSave::Instance().GetSlotChecksum(cloudSlot), cell->checksum)) {
+        prefs::Save();
+        return Ok;
     }
     return RecordDetails(cloudSlot, *cell);
 }
