@@ -27,6 +27,12 @@ public:
     /// The player's cloud-save switch. It is shown, but no transfer depends on it.
     bool IsCloudSave() const { return _isCloudSave; }
     void SetIsCloudSave(bool on) { _isCloudSave = on; }
+    /// The player's own choice, which is on disk at once.
+    void ChooseCloudSave(bool on)
+    {
+        _isCloudSave = on;
+        StoreCloudSwitch();
+    }
 
     /// A save made offline waits to be uploaded.
     bool HasLocalSaveForReconnect() const;
