@@ -71,10 +71,11 @@ Status CloudSaves::SyncSlot(int slot)
     if (checksum.empty()) {
         if (Status kept = KeepDisplacedSave(slot); !kept)
             return kept;
-        Status deleted = GameSave::Instance().Delete(slot);
+        if (Status deleted = GameSave::Instance().Delete(slot); !deleted)
+            return deleted;
         NoteCloudCopy(slot, checksum);
         prefs::Save();
-        return deleted;
+        return Ok;
     }
     _DownloadFileSave(slot, *cell);
     return Ok;
