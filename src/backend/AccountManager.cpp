@@ -139,6 +139,7 @@ bool AccountManager::HasRequestedToHideSubscribeDialog()
 void AccountManager::SetHasRequestedToHideSubscribeDialog(bool hide)
 {
     prefs::SetBool(GameConfigs::KEY_HIDE_SUBSCRIBE_DIALOG, hide);
+    prefs::Save();
 }
 
 } // namespace zarnok

@@ -34,6 +34,7 @@ void AccountManager::SignOutOmbrel()
 {
     CorvaneSDK::instance()->ClearToken();
     ForgetCells();
+    ForgetCloudCopies();
 }
 
 void AccountManager::_ShowLoading()

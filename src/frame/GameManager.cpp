@@ -104,6 +104,7 @@ bool GameManager::ShouldShowRateUsDialog(RateUsPlacement placement)
 void GameManager::OpenAppStore_Review(const std::string&)
 {
     prefs::SetInt(kHasRated, 1);
+    prefs::Save();
     device::OpenUrl("market://details?id=" + device::App().packageId);
 }
 

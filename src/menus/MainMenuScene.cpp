@@ -269,6 +269,7 @@ void MainMenuScene::ChangeRomLanguage(const std::string& romCode)
     prefs::SetString(KEY_ROM_LANGUAGE, romCode);
     GameConfigs::selectedRomName = "ROMs/R_" + romCode;
     GameSave::Instance().SetCurrentSaveLanguage(romCode);
+    prefs::Save();
 }
 
 void MainMenuScene::OfferSaveTransfer()

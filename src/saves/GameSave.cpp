@@ -160,12 +160,6 @@ Status GameSave::Move(int from, int to)
     return files::Move(GetSlotPath(from), GetSlotPath(to));
 }
 
-Status GameSave::BackUp(int slot)
-{
-    const files::Path path = GetSlotPath(slot);
-    return files::Copy(path, path.string() + ".bak");
-}
-
 std::string GameSave::CurrentSaveLanguage() const
 {
     return GameConfigs::ROMLanguageCode();
@@ -350,6 +344,31 @@ Status RollBack(const files::Path& path)
     if (Status deleted = files::Delete(path); !deleted)
         return deleted;
     return files::Delete(rollback);
+}
+
+// Displaced saves
+
+files::Path GameSave::GetBackupPath(int slot, int age)
+{
+    const std::string path = GetSlotPath(slot).string() + ".bak";
+    return age == 0 ? path : fmt::format("{}.{}", path, age);
+}
+
+Status GameSave::BackUp(int slot)
+{
+    const std::string checksum = GetSlotChecksum(slot);
+    if (checksum.empty())
+        return Error{fmt::format("save slot {} cannot be read", slot)};
+    for (int age = 0; age < kBackupsPerSlot; ++age)
+        if (MyUtilities::HashMD5Hex(GetBackupPath(slot, age)).value_or("") == checksum)
+            return Ok;
+    // Each backup moves one place older, from the oldest on, so that a kill between two steps loses none but the
+    // one that was to go anyway.
+    for (int age = kBackupsPerSlot - 1; age > 0; --age)
+        if (const files::Path younger = GetBackupPath(slot, age - 1); files::IsFile(younger))
+            if (Status moved = files::Move(younger, GetBackupPath(slot, age)); !moved)
+                return moved;
+    return files::Copy(GetSlotPath(slot), GetBackupPath(slot, 0));
 }
 
 } // namespace zarnok

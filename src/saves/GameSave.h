@@ -62,8 +62,6 @@ public:
     Status Delete(int slot);
     Status Copy(int from, int to);
     Status Move(int from, int to);
-    /// Keeps a copy of the slot's file as "N.sav.bak".
-    Status BackUp(int slot);
 
     std::string CurrentSaveLanguage() const;
     void SetCurrentSaveLanguage(const std::string& language);
@@ -93,6 +91,16 @@ public:
     /// Undoes what a kill left half done in either save folder: a save never recorded gives way to the file it
     /// replaced, and drafts go. Runs at start, before anything reads a slot.
     static void RecoverInterruptedSaves();
+
+    // Displaced saves: copies of saves that had to give way to the cloud's.
+
+    /// How many are kept for each slot.
+    static constexpr int kBackupsPerSlot = 5;
+    /// "N.sav.bak" for the newest, then "N.sav.bak.1" and so on to the oldest.
+    files::Path GetBackupPath(int slot, int age);
+    /// Keeps a copy of the slot's file as the newest backup, unless one already holds the same bytes. The oldest is
+    /// dropped when all are taken.
+    Status BackUp(int slot);
 
 private:
     std::int64_t TimeOrLastWrite(std::string_view keyPrefix, int slot);

@@ -54,8 +54,9 @@ done)
   run cp $(slot_file 0) new.sav
 STEPS
 
-# The cloud still holds the old save. Each failed request of the synchronisation is told, and changes nothing.
-for fault in 'players/me fail' 'cells/data rubbish' '/storage/objects truncate' '/storage/objects corrupt'; do
+# The cloud still holds the old save, as this device last saw it, so the new one goes up at the next sign-in. Each
+# failed request of that synchronisation is told, and changes nothing.
+for fault in 'players/me fail' 'cells/data rubbish' '/storage/upload fail' 'cloud/cells/ refuse'; do
     server_fault $fault
     drive <<STEPS
       $WELCOME_BACK
@@ -69,7 +70,7 @@ STEPS
     cmp new.sav "$(slot_file 0)"
 done
 
-kill_during /storage/objects "$WELCOME_BACK"
+kill_during /storage/upload "$WELCOME_BACK"
 server_heal
 cmp new.sav "$(slot_file 0)"
 
@@ -81,12 +82,12 @@ drive <<STEPS
   tap text _DIALOG_BUTTON_TRY_AGAIN
   tap Slot1
   expect game playing
-  expect memory score 0x100000
+  expect memory score 0x200000
 STEPS
-cmp old.sav "$(slot_file 0)"
-cmp new.sav "$(slot_file 0).bak"
+cmp new.sav "$(slot_file 0)"
+[[ ! -e $(slot_file 0).bak ]] || fail "a save that reached the cloud was backed up"
 
-# Killed while the file is on its way, the cloud keeps the old save; the new one stays as the backup.
+# Killed while the file is on its way, the cloud keeps the old save until the next start sends the new one.
 kill_during /storage/upload "$WELCOME_BACK
   $(PAUSE_WITH_SCORE 300000)
   $overwrite"
@@ -94,9 +95,9 @@ server_heal
 cp "$(slot_file 0)" killed.sav
 drive <<STEPS
   $WELCOME_BACK
-  $(LOAD_SLOT 1 100000)
+  $(LOAD_SLOT 1 300000)
 STEPS
-cmp killed.sav "$(slot_file 0).bak"
+cmp killed.sav "$(slot_file 0)"
 
 # Killed during the last request, which the server still carries out, the new save counts.
 kill_during 'PUT /api/games/cloud' "$WELCOME_BACK
@@ -106,4 +107,50 @@ server_heal
 drive <<STEPS
   $WELCOME_BACK
   $(LOAD_SLOT 1 400000)
+  tap BtnPause
+  memory score 0x500000
+  run server_fault /storage/upload fail times=1
+  $overwrite
+  $save_error
+  run cp $(slot_file 0) mine.sav
 STEPS
+
+# Where another device has written since, the cloud wins, and the save that did not get through is kept beside it.
+use_device tablet
+drive <<STEPS
+  $FIRST_SIGN_IN
+  $(LOAD_SLOT 1 400000)
+  tap BtnPause
+  memory score 0x600000
+  tap BtnMainMenu
+  tap BtnYes
+  tap Slot1
+  expect text _DIALOG_TITLE_SAVE_CONFIRMATION
+  tap BtnYes
+  expect scene MainMenu
+STEPS
+
+use_device phone
+for fault in '/storage/objects truncate' '/storage/objects corrupt'; do
+    server_fault $fault
+    drive <<STEPS
+      $WELCOME_BACK
+      tap BtnStart
+      tap BtnLoad
+      expect text _DIALOG_TITLE_SAVE_SYNCING_ERROR
+      tap text _DIALOG_BUTTON_CONTINUE
+      expect text GAME 1
+STEPS
+    server_heal
+    cmp mine.sav "$(slot_file 0)"
+done
+
+kill_during /storage/objects "$WELCOME_BACK"
+server_heal
+cmp mine.sav "$(slot_file 0)"
+
+drive <<STEPS
+  $WELCOME_BACK
+  $(LOAD_SLOT 1 600000)
+STEPS
+cmp mine.sav "$(slot_file 0).bak"

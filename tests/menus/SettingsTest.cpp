@@ -1,4 +1,5 @@
 #include "backend/AccountManager.h"
+#include "emulator/picture/GraphicFilter.h"
 #include "frame/EventManager.h"
 #include "frame/GameManager.h"
 #include "menus/settings/AdChoice.h"
@@ -101,6 +102,15 @@ TEST(Settings, TheFilterCyclesAndRecoversFromAnUnknownValue)
     for (int press = 0; press < 4; ++press)
         ASSERT_TRUE(Drive("tap BtnFilter"));
     EXPECT_THAT(announced, ElementsAre(0, 1, 2, 0));
+}
+
+TEST(Settings, AGraphicsChoiceIsOnDiskAtOnce)
+{
+    StartApp();
+    ASSERT_TRUE(Drive("open DialogGraphicsSettings\ntap BtnFilter\ntap BtnPixelPerfect"));
+    const Json stored = PrefsOnDisk();
+    EXPECT_EQ(stored.value(std::string(GameConfigs::KEY_FILTER_MODE), -1), 1);
+    EXPECT_EQ(stored.value("KEY_PIXEL_PERFECT", -1), 1);
 }
 
 TEST(Settings, TheHiddenEntriesWorkToo)

@@ -1,3 +1,4 @@
+#include "emulator/CorvaneManager.h"
 #include "platform/codec/Digest.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/World.h"
@@ -7,6 +8,9 @@ namespace zarnok {
 namespace {
 
 using enum CloudSaves::ESaveSyncingError;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class CloudSync : public SavesFixture {
 protected:
@@ -43,6 +47,96 @@ TEST_F(CloudSync, TheCloudWinsAndWhatNoCellHoldsIsBackedUp)
 
     Account().SyncSave(false);
     EXPECT_FALSE(Account().HasSyncToAwait()) << "equal slots need no download";
+}
+
+/// What the slot, its backups and its cell hold.
+std::vector<std::string> KeptSaves(int slot, const std::vector<std::string>& cloud)
+{
+    std::vector<std::string> kept = cloud;
+    kept.push_back(SlotContents(slot));
+    for (int age = 0; age < GameSave::kBackupsPerSlot; ++age)
+        kept.push_back(Contents(GameSave::Instance().GetBackupPath(slot, age)));
+    return kept;
+}
+
+void ChangeRunningGame(std::uint16_t score)
+{
+    World::Find<CorvaneManager>()->SetValueAtAddress(0xFFEF96, score, false);
+}
+
+TEST_F(CloudSync, ASaveThatDidNotReachItsCellGoesUpAtTheNextSync)
+{
+    PutInCloud("from before");
+    StartSync();
+    ASSERT_EQ(AwaitSync(), NONE);
+    StartPausedGame();
+
+    std::vector<std::string> overwritten;
+    std::vector<std::string> made;
+    for (std::uint16_t score : {0x1111, 0x2222}) {
+        SCOPED_TRACE(score);
+        ChangeRunningGame(score);
+        overwritten.push_back(SlotContents(0));
+        // As if the app were killed on the way.
+        server.AddFault({.match = "/storage/upload", .kind = "fail", .times = 1});
+        EXPECT_FALSE(Save(0));
+        made.push_back(SlotContents(0));
+
+        // Each start signs in again, and the first upload fails too.
+        server.AddFault({.match = "/storage/upload", .kind = "fail", .times = 1});
+        StartSync();
+        EXPECT_EQ(AwaitSync(), FAILED);
+        EXPECT_EQ(SlotContents(0), made.back());
+        StartSync();
+        EXPECT_EQ(AwaitSync(), NONE);
+        EXPECT_EQ(SlotContents(0), made.back());
+        EXPECT_THAT(CloudContents(), ElementsAre(made.back()));
+    }
+    const auto kept = KeptSaves(0, CloudContents());
+    for (const std::string& save : made)
+        if (std::ranges::find(overwritten, save) == overwritten.end())
+            EXPECT_THAT(kept, Contains(save)) << "a save that the player did not overwrite is lost";
+
+    const std::size_t uploads = server.Requests("/storage/upload").size();
+    StartSync();
+    EXPECT_EQ(AwaitSync(), NONE);
+    EXPECT_EQ(server.Requests("/storage/upload").size(), uploads) << "an uploaded save goes up once";
+}
+
+TEST_F(CloudSync, WhereAnotherDeviceWroteMeanwhileTheCloudWinsAndTheSaveMadeHereIsKept)
+{
+    const std::string id = PutInCloud("from before");
+    StartSync();
+    ASSERT_EQ(AwaitSync(), NONE);
+    StartPausedGame();
+    server.AddFault({.match = "/storage/upload", .kind = "fail", .times = 1});
+    EXPECT_FALSE(Save(0));
+    const std::string mine = SlotContents(0);
+    PutInCloud("from the tablet", id);
+
+    StartSync();
+    ASSERT_EQ(AwaitSync(), NONE);
+    EXPECT_EQ(SlotContents(0), "from the tablet");
+    EXPECT_EQ(BackupContents(0), mine);
+    EXPECT_THAT(CloudContents(), ElementsAre("from the tablet"));
+}
+
+TEST_F(CloudSync, AfterASignOutTheNextAccountsCellsWin)
+{
+    StartSync();
+    ASSERT_EQ(AwaitSync(), NONE);
+    StartPausedGame();
+    server.AddFault({.match = "/storage/upload", .kind = "fail", .times = 1});
+    EXPECT_FALSE(Save(0));
+    const std::string mine = SlotContents(0);
+
+    Account().SignOutOmbrel();
+    SignIn("Bea");
+    StartSync();
+    ASSERT_EQ(AwaitSync(), NONE);
+    EXPECT_EQ(SlotContents(0), "");
+    EXPECT_EQ(BackupContents(0), mine);
+    EXPECT_THAT(CloudContents(), IsEmpty());
 }
 
 TEST_F(CloudSync, AFailedDownloadKeepsTheSaveAndIsReportedEvenToALateWaiter)

@@ -20,13 +20,6 @@ protected:
         StartSync();
     }
 
-    static bool Save(int slot)
-    {
-        Outcome<bool> save;
-        Account().SaveGame(slot, save.Succeed());
-        return save.Await().value.value();
-    }
-
     static bool UploadOfflineSave(int slot)
     {
         Outcome<bool> upload;

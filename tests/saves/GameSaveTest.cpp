@@ -152,6 +152,22 @@ TEST(GameSave, DetailsRecordedForAnotherFileAreNotBelieved)
     EXPECT_EQ(Saves().GetSlotLanguage(0), "FR");
 }
 
+TEST(GameSave, BackupsKeepTheNewestDifferentSaves)
+{
+    for (int save = 1; save <= GameSave::kBackupsPerSlot + 2; ++save) {
+        WriteSlot(0, fmt::format("save {}", save));
+        ASSERT_TRUE(Saves().BackUp(0));
+        ASSERT_TRUE(Saves().BackUp(0)) << "a save already kept is not kept twice";
+    }
+    EXPECT_FALSE(Saves().BackUp(1)) << "an empty slot has nothing to keep";
+
+    std::vector<std::string> kept;
+    for (int age = 0; age <= GameSave::kBackupsPerSlot; ++age)
+        kept.push_back(Contents(Saves().GetBackupPath(0, age)));
+    EXPECT_THAT(kept, testing::ElementsAre("save 7", "save 6", "save 5", "save 4", "save 3", ""));
+    EXPECT_EQ(Saves().GetBackupPath(0, 0), files::DataFolder() / "Save" / "0.sav.bak");
+}
+
 TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)
 {
     const files::Path& data = files::DataFolder();

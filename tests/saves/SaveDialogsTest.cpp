@@ -152,6 +152,7 @@ TEST_F(SaveDialogs, TheCloudButtonFlipsTheSwitchOrAsksForASignIn)
     SignIn();
     ASSERT_TRUE(
         Drive("open DialogSaveLoad save\nexpect visible CloudModeOn\ntap BtnCloudMode\nexpect hidden CloudModeOn"));
+    EXPECT_EQ(PrefsOnDisk().value("CloudSave", 1), 0) << "the choice is on disk at once";
     Account().SetEnabled(false);
     EXPECT_EQ(prefs::GetInt("CloudSave", 1), 0);
 }

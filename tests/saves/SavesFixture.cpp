@@ -24,7 +24,7 @@ std::string SlotContents(int slot)
 
 std::string BackupContents(int slot)
 {
-    return Contents(GameSave::Instance().GetSlotPath(slot).string() + ".bak");
+    return Contents(GameSave::Instance().GetBackupPath(slot, 0));
 }
 
 void WriteSlot(int slot, std::string_view bytes)
@@ -46,6 +46,13 @@ SavesFixture::SavesFixture()
 void SavesFixture::StartPausedGame()
 {
     ASSERT_TRUE(Drive("play\nexpect game playing\ntap BtnPause\nexpect game paused"));
+}
+
+bool SavesFixture::Save(int slot)
+{
+    Outcome<bool> save;
+    Account().SaveGame(slot, save.Succeed());
+    return save.Await().value.value();
 }
 
 void SavesFixture::SignIn(const std::string& player)

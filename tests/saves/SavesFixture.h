@@ -38,6 +38,7 @@ struct Outcome {
 std::string Contents(const files::Path& path);
 void WriteFile(const files::Path& path, std::string_view bytes);
 std::string SlotContents(int slot);
+/// The newest backup.
 std::string BackupContents(int slot);
 void WriteSlot(int slot, std::string_view bytes);
 /// A preference as the next start would read it from disk; null when it is not there.
@@ -55,6 +56,8 @@ protected:
     static AccountManager& Account() { return *AccountManager::instance(); }
 
     static void StartPausedGame();
+    /// Saves the running game, and gives the answer that the player would see.
+    static bool Save(int slot);
     /// With the backend only: no cell list is fetched.
     void SignIn(const std::string& player = "Ada");
     /// Uploads a save as another device would, into a new cell or the given one, and returns the cell's id.

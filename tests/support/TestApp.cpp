@@ -1,6 +1,7 @@
 #include "tests/support/TestApp.h"
 
 #include "platform/codec/Strings.h"
+#include "platform/storage/Files.h"
 #include "tools/drive/Lookup.h"
 
 namespace zarnok {
@@ -19,6 +20,12 @@ testing::AssertionResult Drive(std::string_view steps)
             return testing::AssertionFailure() << step << ": " << outcome.error().message << '\n'
                                                << drive::DescribeScreen();
     return testing::AssertionSuccess();
+}
+
+Json PrefsOnDisk()
+{
+    const Result<std::string> text = files::Read(files::DataFolder() / "prefs.json");
+    return (text ? json::ParseObject(*text) : std::nullopt).value_or(Json::object());
 }
 
 } // namespace zarnok

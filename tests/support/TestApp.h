@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/codec/Json.h"
 #include "tests/support/Frames.h"
 
 #include <gmock/gmock.h>
@@ -13,5 +14,8 @@ void StartApp(std::string_view scene = "Stage");
 
 /// Runs steps of docs/testing.md, one a line: `ASSERT_TRUE(Drive("tap BtnOK"))`.
 testing::AssertionResult Drive(std::string_view steps);
+
+/// What the preferences file holds, which is what a kill would leave: an empty object when there is none.
+Json PrefsOnDisk();
 
 } // namespace zarnok

@@ -27,6 +27,7 @@ void HapticTouch::SaveVibrationSetting(Mode mode)
 {
     chosen = mode;
     prefs::SetInt(kModeKey, mode);
+    prefs::Save();
 }
 
 void HapticTouch::SetTemporaryVibrationMode(Mode tempMode)

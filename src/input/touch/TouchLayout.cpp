@@ -113,11 +113,13 @@ void TouchLayout::Save() const
     }
     prefs::SetInt(kStyleKey, style);
     prefs::SetInt(kButtonCountKey, buttonCount);
+    prefs::Save();
 }
 
 void TouchLayout::SaveOpacity(float opacity)
 {
     prefs::SetFloat(kOpacityKey, opacity);
+    prefs::Save();
 }
 
 } // namespace zarnok

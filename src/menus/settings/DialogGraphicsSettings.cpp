@@ -5,6 +5,7 @@
 #include "frame/GameManager.h"
 #include "frame/config/GameConfigs.h"
 #include "frame/localization/MyLocalizationManager.h"
+#include "platform/storage/Prefs.h"
 
 namespace zarnok {
 namespace {
@@ -18,12 +19,14 @@ void DialogGraphicsSettings::OnFilterOptionPressed()
 {
     const int mode = prefs::GetInt(GameConfigs::KEY_FILTER_MODE);
     prefs::SetInt(GameConfigs::KEY_FILTER_MODE, mode < std::ssize(kFilterKeys) - 1 ? mode + 1 : 0);
+    prefs::Save();
     Announce(GraphicFilter::kChangeFilter);
 }
 
 void DialogGraphicsSettings::OnPixelPerfectPressed()
 {
     GraphicFilterS::SetIsUsePixelPerfect(!GraphicFilterS::isUsePixelPerfect());
+    prefs::Save();
     Announce(GraphicFilter::kTogglePixelPerfect);
 }
 

@@ -209,7 +209,7 @@ void DialogSettings::OnClickInvite()
 void DialogSettings::OnClickCloud()
 {
     if (AccountManager::IsAuthenticated() && ServicesManager::isAccessTokenValid()) {
-        AccountManager::instance()->SetIsCloudSave(!AccountManager::instance()->IsCloudSave());
+        AccountManager::instance()->ChooseCloudSave(!AccountManager::instance()->IsCloudSave());
         _Refresh();
     } else if (IsOnlineElseOfferSignInRetry(Bind(this, &DialogSettings::OnClickCloud))) {
         ServicesManager::instance()->ShowRequiredSignIn();

@@ -22,7 +22,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the store to disk if it has changed. The frame loop does so when the app is paused and when it quits.
+/// Writes the store to disk if it has changed. The frame loop does so when the app is paused and when it quits; a
+/// setting that the player confirms is written at once, so that a kill cannot take it back.
 void Save();
 
 } // namespace zarnok::prefs

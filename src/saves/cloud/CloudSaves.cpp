@@ -15,6 +15,15 @@ namespace {
 constexpr std::string_view kCloudSaveKey = "CloudSave";
 constexpr std::string_view HAS_LOCAL_SAVE_FOR_RECONNECT = "has_local_save_for_reconnect";
 constexpr float kSecondsAfterPause = 15;
+/// Per slot: 1 while the slot may hold a save made here that its cell lacks.
+constexpr std::string_view kNotUploadedKey = "Save_NotUploaded_";
+/// Per slot: the checksum of the save in its cell when this device last saw it, empty for none; no key when unseen.
+constexpr std::string_view kCloudChecksumKey = "Save_CloudChecksum_";
+
+std::string SlotKey(std::string_view prefix, int slot)
+{
+    return fmt::format("{}{}", prefix, slot);
+}
 
 } // namespace
 
@@ -76,6 +85,8 @@ void CloudSaves::ForgetCells()
     ++_signOuts;
     _cells.reset();
     _downloads.clear();
+    for (auto& [slot, upload] : _syncUploads)
+        upload.awaited = false;
     _listPending = false;
     _needUpdateCellList = false;
     _syncFailed = false;
@@ -139,6 +150,32 @@ Status CloudSaves::RecordDetails(int slot, const Cell& cell)
     if (recorded && !time)
         return Error{fmt::format("the date of save slot {} cannot be read", slot)};
     return recorded;
+}
+
+void CloudSaves::MarkSavedHere(int slot)
+{
+    prefs::SetBool(SlotKey(kNotUploadedKey, slot), true);
+}
+
+void CloudSaves::NoteCloudCopy(int slot, std::string_view checksum)
+{
+    prefs::SetString(SlotKey(kCloudChecksumKey, slot), checksum);
+    if (strings::EqualsIgnoreCase(GameSave::Instance().GetSlotChecksum(slot), checksum))
+        prefs::DeleteKey(SlotKey(kNotUploadedKey, slot));
+}
+
+bool CloudSaves::IsAheadOfCloud(int slot, std::string_view cellChecksum)
+{
+    const std::string seen = SlotKey(kCloudChecksumKey, slot);
+    return prefs::GetBool(SlotKey(kNotUploadedKey, slot)) && GameSave::Instance().IsExist(slot) &&
+           prefs::HasKey(seen) && strings::EqualsIgnoreCase(prefs::GetString(seen), cellChecksum);
+}
+
+void CloudSaves::ForgetCloudCopies()
+{
+    for (int slot = 0; slot < GameSave::totalSlot(); ++slot)
+        prefs::DeleteKey(SlotKey(kCloudChecksumKey, slot));
+    prefs::Save();
 }
 
 void CloudSaves::_DeleteFileSave(const std::string& cellID)

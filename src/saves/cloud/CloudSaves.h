@@ -15,8 +15,9 @@ struct CellUpload;
 
 /// The cloud part of `AccountManager`: makes the slots follow the cloud after a sign-in, and uploads what is saved.
 ///
-/// A cell is the cloud's copy of a slot; the i-th cell of a game belongs to its i-th slot. The cloud wins, but a save
-/// that no cell holds is kept as "N.sav.bak" when it has to give way.
+/// A cell is the cloud's copy of a slot; the i-th cell of a game belongs to its i-th slot. The cloud wins where another
+/// device wrote, and a save that no cell holds is kept as a backup when it has to give way. A save made here that has
+/// not reached its cell goes up at the next synchronisation, if the cell is as this device last saw it.
 class CloudSaves {
 public:
     enum class ESaveSyncingError { NONE, SDK_NOT_AUTHENTICATED, FAILED, TIMEOUT };
@@ -26,6 +27,12 @@ public:
     /// The player's cloud-save switch. It is shown, but no transfer depends on it.
     bool IsCloudSave() const { return _isCloudSave; }
     void SetIsCloudSave(bool on) { _isCloudSave = on; }
+    /// The player's own choice, which is on disk at once.
+    void ChooseCloudSave(bool on)
+    {
+        _isCloudSave = on;
+        StoreCloudSwitch();
+    }
 
     /// A save made offline waits to be uploaded.
     bool HasLocalSaveForReconnect() const;
@@ -77,11 +84,16 @@ protected:
     // From a sign-in until the list is in, the slots are about to change: a save made then would be displaced at once.
     void ExpectCellList() { _listPending = true; }
     void GiveUpCellList();
+    /// At sign-out: the next account's cells are not the ones this device saw.
+    static void ForgetCloudCopies();
 
 private:
     static constexpr float kSyncTimeout = 15;
 
     struct Download : Tracked {
+        bool awaited = true;
+    };
+    struct SyncUpload {
         bool awaited = true;
     };
     struct Waiter {
@@ -96,6 +108,12 @@ private:
     bool IsInCloud(const std::string& checksum);
     /// Gives the slot the time, language and cheat mark of its cell. Fails on a date that cannot be read.
     static Status RecordDetails(int slot, const Cell& cell);
+    /// From before the library writes the slot until the slot holds what its cell holds.
+    static void MarkSavedHere(int slot);
+    /// The slot's cell holds that save, as this device has seen; empty for none. A slot that holds it too is settled.
+    static void NoteCloudCopy(int slot, std::string_view checksum);
+    /// The slot holds a save made here that its cell lacks, and the cell is as this device last saw it.
+    static bool IsAheadOfCloud(int slot, std::string_view cellChecksum);
     /// Starts a backend call and gives its value, or nothing when it fails or the player has signed out meanwhile.
     template <class T, class Call>
     Task<std::optional<T>> Ask(Call call)
@@ -109,6 +127,7 @@ private:
     Routine FetchAndSync(std::function<void()> onFailed);
     Status SyncSlot(int slot);
     void _DownloadFileSave(int slot, const Cell& cell);
+    Routine CatchUpCloud(int slot);
     Status Install(int slot, const Cell& cell, std::string_view bytes);
     Status KeepDisplacedSave(int slot);
     void NoteSyncStep(const Status& outcome);
@@ -133,6 +152,8 @@ private:
 
     /// By slot. Erasing an entry drops its download.
     std::map<int, Download> _downloads;
+    /// Saves made here on their way to their cells during a synchronisation, by slot.
+    std::map<int, SyncUpload> _syncUploads;
     bool _listPending = false;
     bool _needUpdateCellList = false;
     bool _syncFailed = false;

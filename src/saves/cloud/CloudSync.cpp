@@ -2,6 +2,7 @@
 #include "platform/codec/Digest.h"
 #include "platform/codec/Strings.h"
 #include "platform/net/Http.h"
+#include "platform/storage/Prefs.h"
 #include "saves/cloud/CloudSaves.h"
 
 #include <algorithm>
@@ -54,14 +55,42 @@ void CloudSaves::SyncSave(bool needCellSync)
 Status CloudSaves::SyncSlot(int slot)
 {
     const Cell* cell = _GetCell(slot);
-    if (!cell || cell->checksum.empty()) {
-        Status kept = KeepDisplacedSave(slot);
-        return kept ? GameSave::Instance().Delete(slot) : kept;
-    }
-    if (HoldsSameSave(slot, *cell))
+    const std::string checksum = cell ? cell->checksum : "";
+    if (cell && HoldsSameSave(slot, *cell)) {
+        NoteCloudCopy(slot, checksum);
         return RecordDetails(slot, *cell);
+    }
+    // Only this device has written since it last saw the cell, so its save is the later one.
+    if (IsAheadOfCloud(slot, checksum)) {
+        if (auto [upload, started] = _syncUploads.try_emplace(slot); started)
+            _owner.StartRoutine(CatchUpCloud(slot));
+        else
+            upload->second.awaited = true;
+        return Ok;
+    }
+    if (checksum.empty()) {
+        if (Status kept = KeepDisplacedSave(slot); !kept)
+            return kept;
+        if (Status deleted = GameSave::Instance().Delete(slot); !deleted)
+            return deleted;
+        NoteCloudCopy(slot, checksum);
+        prefs::Save();
+        return Ok;
+    }
     _DownloadFileSave(slot, *cell);
     return Ok;
+}
+
+Routine CloudSaves::CatchUpCloud(int slot)
+{
+    const int signOuts = _signOuts;
+    const bool uploaded = co_await UploadInTurn(slot, slot);
+    _syncUploads.erase(slot);
+    if (signOuts != _signOuts)
+        co_return;
+    if (!uploaded)
+        NoteSyncStep(Error{fmt::format("the save in slot {} could not be uploaded", slot)});
+    FinishSyncIfIdle();
 }
 
 void CloudSaves::_DownloadFileSave(int slot, const Cell& cell)
@@ -81,6 +110,7 @@ Status CloudSaves::Install(int slot, const Cell& cell, std::string_view bytes)
         return kept;
     if (Status written = files::Replace(GameSave::Instance().GetSlotPath(slot), bytes); !written)
         return written;
+    NoteCloudCopy(slot, cell.checksum);
     return RecordDetails(slot, cell);
 }
 
@@ -116,13 +146,16 @@ Routine CloudSaves::RefreshDetails()
     }
     // A date that cannot be read was reported when the slot was synchronised.
     for (int slot = 0; slot < GameSave::totalSlot(); ++slot)
-        if (const Cell* cell = _GetCell(slot); cell && HoldsSameSave(slot, *cell))
+        if (const Cell* cell = _GetCell(slot); cell && HoldsSameSave(slot, *cell)) {
+            NoteCloudCopy(slot, cell->checksum);
             (void)RecordDetails(slot, *cell);
+        }
 }
 
 bool CloudSaves::IsSaveSyncing() const
 {
-    return std::ranges::any_of(_downloads, [](const auto& entry) { return entry.second.awaited; });
+    const auto awaited = [](const auto& entry) { return entry.second.awaited; };
+    return std::ranges::any_of(_downloads, awaited) || std::ranges::any_of(_syncUploads, awaited);
 }
 
 void CloudSaves::SetIsSaveSyncing(bool syncing)
@@ -132,6 +165,8 @@ void CloudSaves::SetIsSaveSyncing(bool syncing)
     _listPending = false;
     for (auto& [slot, download] : _downloads)
         download.awaited = false;
+    for (auto& [slot, upload] : _syncUploads)
+        upload.awaited = false;
 }
 
 void CloudSaves::RegisterSaveSyncingCallback(std::function<void()> onSuccess,

@@ -2,6 +2,8 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/utility/MyTime.h"
 #include "platform/Log.h"
+#include "platform/codec/Strings.h"
+#include "platform/storage/Prefs.h"
 #include "saves/cloud/CellUpload.h"
 #include "saves/cloud/CloudSaves.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -53,10 +55,15 @@ void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
             slot = lower;
     slot = NetworkManager::IsConnect() ? std::clamp(slot, kOfflineSlot, GameSave::totalSlot() - 1) : kOfflineSlot;
 
-    // Marked before the file can exist: an offline save that nothing offers would be deleted by the next save.
+    // Marked before the file can exist: an offline save that nothing offers would be deleted by the next save, and a
+    // save here that the next synchronisation took for the cloud's would be replaced by it.
     const bool wasWaiting = HasLocalSaveForReconnect();
-    if (slot == kOfflineSlot)
+    if (slot == kOfflineSlot) {
         SetHasLocalSaveForReconnect(true);
+    } else {
+        MarkSavedHere(slot);
+        prefs::Save();
+    }
     bool saved = false;
     GameSave::Instance().Save(slot, [&](bool succeeded) { saved = succeeded; });
     if (!saved) {
@@ -172,6 +179,12 @@ Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const GameCellDTO&
         _downloads.erase(cloudSlot);
         if (Status copied = GameSave::Instance().Copy(localSlot, cloudSlot); !copied)
             return copied;
+    }
+    NoteCloudCopy(cloudSlot, cell->checksum);
+    // A later save may have taken the slot meanwhile; its own upload follows, and the details are its.
+    if (!strings::EqualsIgnoreCase(GameSave::Instance().GetSlotChecksum(cloudSlot), cell->checksum)) {
+        prefs::Save();
+        return Ok;
     }
     return RecordDetails(cloudSlot, *cell);
 }

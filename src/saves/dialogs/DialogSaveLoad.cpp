@@ -63,7 +63,7 @@ void DialogSaveLoad::OnClickCloudMode()
         return ServicesManager::instance()->ShowRequiredSignIn();
     }
     AccountManager& account = *AccountManager::instance();
-    account.SetIsCloudSave(!account.IsCloudSave());
+    account.ChooseCloudSave(!account.IsCloudSave());
     RefreshCloudMode();
 }
 

@@ -7,6 +7,7 @@
 #include "frame/scenes/SceneController.h"
 #include "input/navigation/EventSystemV2.h"
 #include "platform/codec/Strings.h"
+#include "platform/storage/Prefs.h"
 #include "services/consent/AttManager.h"
 #include "services/consent/ConsentChoice.h"
 #include "services/consent/dialogs/DialogAgeGate.h"
@@ -178,6 +179,7 @@ void AgeGateScene::Accept()
 {
     GameConfigs::SetConsentAccepted(true);
     GameConfigs::SetLegalReferenceUpdated(false);
+    prefs::Save();
     StartRoutine(ShowNewScene());
 }
 

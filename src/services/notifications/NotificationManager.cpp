@@ -43,6 +43,7 @@ bool NotificationManager::isUserAllowNotification()
 void NotificationManager::SetIsUserAllowNotification(bool allow)
 {
     prefs::SetBool(GameConfigs::KEY_ENABLE_NOTIFICATION, allow);
+    prefs::Save();
 }
 
 bool NotificationManager::Init(bool isUserAllowNotti)

@@ -33,6 +33,17 @@ TEST_F(LayoutEditor, AControlStaysInItsCornerAndMirroringKeepsItsOffsets)
     EXPECT_FLOAT_EQ(prefs::GetFloat("btn_a_offset_x"), 0.2399125f);
 }
 
+TEST_F(LayoutEditor, WhatIsConfirmedIsOnDiskBeforeThePanelCloses)
+{
+    ASSERT_TRUE(Drive("tap BtnOpacity\n tap OpacitySlider\n tap BtnConfirmOpacity"));
+    EXPECT_FLOAT_EQ(PrefsOnDisk().value("KEY_CONTROLLER_OPACITY", 1.0f), 0.5f);
+    ASSERT_TRUE(Drive("hold dpad 8\n tap BtnSwitchSide\n tap BtnConfirm"));
+    const Json stored = PrefsOnDisk();
+    EXPECT_FLOAT_EQ(stored.value("dpad_scale", 0.0f), 1.2f);
+    EXPECT_EQ(stored.value("dpad_side", ""), "R");
+    EXPECT_EQ(stored.value("KEY_VIBRATION_MODE", -1), 0);
+}
+
 TEST_F(LayoutEditor, ConfirmWaitsUntilNoTwoControlsOverlap)
 {
     EXPECT_TRUE(Drive(R"(
