@@ -154,7 +154,7 @@ bool OpenUrl(std::string_view url)
     constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "market://"};
     const std::string lowered = strings::ToLower(url);
     if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return lowered.starts_with(scheme); }) ||
-        std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) {
+        std::ranges::any_of(url, [](unsigned char c) { return c < ' ' || c == 0x7F; })) {
         Warn("refused to open an address that is no web, mail or store link");
         return false;
     }

@@ -88,6 +88,15 @@ TEST_F(WebviewManagerTest, AMailLinkGoesToTheSystemAndAFileLinkNowhere)
     ASSERT_TRUE(Drive("tap at 0.5 0.5\nexpect link mailto:help@zarnok.example"));
 }
 
+TEST_F(WebviewManagerTest, AWebLinkStaysInTheViewWhateverTheCaseOfItsScheme)
+{
+    const std::string page = server.Url("/legals/en-pp/");
+    ShowLink("HTTPS" + page.substr(page.find(':')));
+    ASSERT_TRUE(Drive("tap at 0.5 0.5"));
+    EXPECT_THAT(Text(), HasSubstr("Privacy Policy"));
+    EXPECT_THAT(server.Requests("GET /legals/en-pp/"), testing::SizeIs(1));
+}
+
 TEST_F(WebviewManagerTest, FingersAndKeysScrollAndTwoFingersZoomWithoutFollowingALink)
 {
     ShowLink("/elsewhere");
