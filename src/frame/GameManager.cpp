@@ -54,7 +54,7 @@ void GameManager::Awake()
 void GameManager::OnLinkFailed()
 {
     if (auto* notifications = NotificationManager::instance())
-        notifications->ShowToast(LoadKey("_TOAST_LINK_NOT_OPENED"));
+        notifications->ShowToast(LoadKey("_TOAST_LINK_NOT_OPENED"), "warning");
 }
 
 void GameManager::Start()
