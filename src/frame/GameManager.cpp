@@ -1,6 +1,7 @@
 #include "frame/GameManager.h"
 
 #include "frame/config/GameConfigs.h"
+#include "frame/localization/MyLocalizationManager.h"
 #include "frame/scenes/SceneController.h"
 #include "input/gamepad/ActiveController.h"
 #include "platform/codec/Strings.h"
@@ -9,6 +10,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace zarnok {
 namespace {
@@ -45,6 +47,14 @@ void GameManager::Awake()
         return;
     CheckForAppUpdate();
     ActiveController::LoadMappingData(false);
+    device::linkFailed.Add(this, &GameManager::OnLinkFailed);
+}
+
+// A phone always has a browser. A desktop may have none, and then a link would seem to do nothing at all.
+void GameManager::OnLinkFailed()
+{
+    if (auto* notifications = NotificationManager::instance())
+        notifications->ShowToast(LoadKey("_TOAST_LINK_NOT_OPENED"), "warning");
 }
 
 void GameManager::Start()

@@ -130,6 +130,7 @@ private:
     void Awake() override;
     void Start() override;
     static void CheckForAppUpdate();
+    static void OnLinkFailed();
     static DialogConfirmation* OpenConfirmation(std::string customData, std::string_view title,
                                                 std::string_view content, Action confirmAction);
 

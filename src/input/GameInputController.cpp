@@ -47,6 +47,7 @@ void FollowCurrentDevice()
 void GameInputController::Awake()
 {
     CorvaneMonoSingleton::Awake();
+    _enterKey.Enable();
     InitDefaultMapping();
     SetEnabled(false);
 }
@@ -142,12 +143,28 @@ void GameInputController::Update()
 
 void GameInputController::UpdateActionButtons()
 {
+    bool isStartHeld = false;
     for (std::size_t i = 0; i < _actions.size(); ++i) {
-        if (Pad().isKeyDown(kActionButtons[i].flag))
+        const bool held = Pad().isKeyDown(kActionButtons[i].flag);
+        if (held)
             ApplyControllerButtonAction(kActionButtons[i].flag, _actions[i]);
-        else if (_actions[i] == BTN_START)
-            ReleaseStart();
+        isStartHeld |= held && _actions[i] == BTN_START;
     }
+    // Keyboard players expect Enter to be a console's START; in menus and dialogs it still presses the button.
+    const InputAction& enter = *_enterKey.begin();
+    if (enter.IsPressed() && IsGameInFront() && !isKeyBindingEnabled) {
+        mIsPlayerAction = true;
+        if (!isStartHeld)
+            HoldStart(enter.WasPerformedThisFrame());
+        isStartHeld = true;
+    }
+    if (!isStartHeld)
+        ReleaseStart();
+}
+
+bool GameInputController::IsGameInFront() const
+{
+    return mPlayGameScene && !mPlayGameScene->GetCurrentDialog();
 }
 
 void GameInputController::UpdateDPad()

@@ -2,6 +2,7 @@
 
 #include "frame/CorvaneMonoSingleton.h"
 #include "input/GamepadButton.h"
+#include "platform/input/InputActions.h"
 
 #include <array>
 #include <map>
@@ -91,6 +92,8 @@ private:
     void ApplyControllerButtonAction(GamepadButton button, BUTTON action);
     void HoldStart(bool freshPress);
     void ReleaseStart();
+    /// The play scene with no dialog over it.
+    bool IsGameInFront() const;
     void RequestRewind();
     void ReleaseCheckUiControl() { isLockCheckUIControl = false; }
     void CaptureForRemap(GamepadButton button);
@@ -110,6 +113,7 @@ private:
     /// Seconds for which START has been held.
     float mMenuPressTimes = 0;
     bool _watchesDevices = false;
+    InputActionAsset _enterKey{R"({"actions": [{"name": "Enter", "bindings": ["<Keyboard>/enter"]}]})"};
 
     std::map<GamepadButton, BUTTON> _mapAction;
 };

@@ -46,7 +46,6 @@ TEST_F(GameInput, InTouchModeEachButtonGivesItsConsoleKeysAndOnlyChangesAreRepor
                                                          {"Q", "AC"}, {"W", "u"}, {"S", "d"}, {"A", "l"},  {"D", "r"}};
     for (const auto& [key, pressed] : cases)
         EXPECT_THAT(Reports(fmt::format("hold key {} 3", key)), ElementsAre(pressed, "")) << key;
-    EXPECT_THAT(Reports("key Return"), IsEmpty());
 
     World::Find<CorvaneManager>()->PauseGame();
     EXPECT_THAT(Reports("key J\n key E\n key D"), ElementsAre("BC", "", "r", ""));
@@ -54,17 +53,35 @@ TEST_F(GameInput, InTouchModeEachButtonGivesItsConsoleKeysAndOnlyChangesAreRepor
 
 TEST_F(GameInput, StartIsSentOnAShortPressAndALongOnePauses)
 {
-    EXPECT_THAT(Reports("press key I\n wait 0.6"), IsEmpty());
-    EXPECT_THAT(Reports("release key I"), ElementsAre("S"));
-    EXPECT_THAT(Reports("wait 0.1"), ElementsAre(""));
+    for (const std::string key : {"I", "Return"}) {
+        EXPECT_THAT(Reports("press key " + key + "\n wait 0.6"), IsEmpty()) << key;
+        EXPECT_THAT(Reports("release key " + key), ElementsAre("S")) << key;
+        EXPECT_THAT(Reports("wait 0.1"), ElementsAre("")) << key;
 
-    // Still held when the game goes on, so the release comes too late to count.
+        // Still held when the game goes on, so the release comes too late to count.
+        EXPECT_THAT(Reports(fmt::format(R"(
+            press key {}
+            expect dialog DialogPause
+            key Escape
+            expect game playing
+            release key {}
+            wait 0.1)",
+                                        key, key)),
+                    IsEmpty())
+            << key;
+    }
+}
+
+TEST_F(GameInput, EnterOverADialogPressesItsButtonAndNotStart)
+{
     EXPECT_THAT(Reports(R"(
-        press key I
-        expect dialog DialogPause
         key Escape
+        expect dialog DialogPause
+        key Down
+        expect focus BtnResume
+        key Return
+        expect no dialog
         expect game playing
-        release key I
         wait 0.1)"),
                 IsEmpty());
 }

@@ -52,6 +52,11 @@ drive <<STEPS
   expect memory keys 0x2
   lift 2
 
+  # Enter passes the title screen as well as I.
+  play
+  key Return
+  expect memory phase 0x8014
+
   play
   key I
   expect memory phase 0x8014

@@ -4,17 +4,24 @@
 #include "platform/codec/Strings.h"
 #include "platform/device/Environment.h"
 #include "platform/device/Settings.h"
+#include "platform/scene/MainThread.h"
 
 #include <SDL.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace zarnok::device {
 namespace {
@@ -34,10 +41,37 @@ utsname System()
     return system;
 }
 
+void ReportLinkFailure(const std::string& opener, const std::string& reason)
+{
+    Warn("cannot open a link: {} {}", opener, reason);
+    mainthread::Post([] { linkFailed(); });
+}
+
+// Not SDL_OpenURL, which reports success as soon as it has forked, whether or not anything opened the link. The
+// opener's own complaints would be a second log line, so they go nowhere.
 void OpenOnDesktop(std::string_view url)
 {
-    if (SDL_OpenURL(std::string(url).c_str()) != 0)
-        Warn("cannot open a link: {}", SDL_GetError());
+    std::string opener = settings::GetString("linkOpener", "xdg-open");
+    std::string link(url);
+    char* arguments[] = {opener.data(), link.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, opener.c_str(), &quiet, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (error != 0)
+        return ReportLinkFailure(opener, fmt::format("cannot be started: {}", std::strerror(error)));
+
+    // An opener may wait for the browser that it started, so nothing waits for it but this thread.
+    std::thread([child, opener = std::move(opener)] {
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            ReportLinkFailure(opener, "did not end normally");
+        else if (WEXITSTATUS(status) != 0)
+            ReportLinkFailure(opener, fmt::format("failed with {}", WEXITSTATUS(status)));
+    }).detach();
 }
 
 // A desktop has no share sheet. The clipboard serves every messenger, and the mail composer shows that it worked.
@@ -50,7 +84,7 @@ void ShareOnDesktop(std::string_view subject, std::string_view text)
 
 LinkHandler& Links()
 {
-    static LinkHandler handler{OpenOnDesktop, ShareOnDesktop};
+    static LinkHandler handler = DesktopLinkHandler();
     return handler;
 }
 
@@ -154,7 +188,7 @@ bool OpenUrl(std::string_view url)
     constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "market://"};
     const std::string lowered = strings::ToLower(url);
     if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return lowered.starts_with(scheme); }) ||
-        std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) {
+        std::ranges::any_of(url, [](unsigned char c) { return c < ' ' || c == 0x7F; })) {
         Warn("refused to open an address that is no web, mail or store link");
         return false;
     }
@@ -165,6 +199,11 @@ bool OpenUrl(std::string_view url)
 void ShareText(std::string_view subject, std::string_view text)
 {
     Links().share(subject, text);
+}
+
+LinkHandler DesktopLinkHandler()
+{
+    return {OpenOnDesktop, ShareOnDesktop};
 }
 
 void SetLinkHandler(LinkHandler handler)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Event.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,5 +57,11 @@ struct LinkHandler {
     std::function<void(std::string_view subject, std::string_view text)> share;
 };
 void SetLinkHandler(LinkHandler handler);
+/// Hands links to the program named by the setting "linkOpener" (xdg-open), and a text to share to the clipboard and
+/// the mail composer.
+LinkHandler DesktopLinkHandler();
+
+/// Raised on the main thread, after a log line, when the system could not open a link that it was given.
+inline Event<> linkFailed;
 
 } // namespace zarnok::device

@@ -70,7 +70,8 @@ void WebView::Follow(const std::string& link)
     if (link.empty() || link.starts_with('#'))
         return;
     const std::string url = strings::ReplaceAll(HtmlDocument::Resolve(_baseUrl, link), " ", "%20");
-    if (url.starts_with("https://") || url.starts_with("http://"))
+    const std::string lowered = strings::ToLower(url); // a scheme has no case
+    if (lowered.starts_with("https://") || lowered.starts_with("http://"))
         LoadURL(url);
     else
         device::OpenUrl(url);

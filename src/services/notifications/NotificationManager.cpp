@@ -4,9 +4,11 @@
 #include "frame/config/GameConfigs.h"
 #include "frame/device/DeviceQueries.h"
 #include "frame/localization/MyLocalizationManager.h"
+#include "frame/theme/Theme.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/notifications/NotificationDispatcher.h"
@@ -132,12 +134,13 @@ void NotificationManager::ShowZDToastMessage()
     ShowToast(LoadKey("_ZD_MESSAGE_RECEIVED_"));
 }
 
-void NotificationManager::ShowToast(std::string_view text)
+void NotificationManager::ShowToast(std::string_view text, std::string_view icon)
 {
     constexpr float kToastSeconds = 4;
     if (!_toastUI)
         BuildToast();
     _toastUI->SetActive(true);
+    _toastUI->FindChild("Icon")->Get<ui::Image>()->sprite = theme::IconSprite(icon);
     _toastUI->GetInChildren<ui::Text>()->SetText(text);
     _hideToast.Stop();
     _hideToast = CallAfter(kToastSeconds, [this] { _toastUI->SetActive(false); });

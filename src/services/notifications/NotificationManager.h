@@ -32,7 +32,8 @@ public:
 
     /// Tells the player that the help desk has replied.
     void ShowZDToastMessage();
-    void ShowToast(std::string_view text);
+    /// `icon` names one of Textures/Icons.
+    void ShowToast(std::string_view text, std::string_view icon = "chat");
 
 private:
     static void StoreChoice(bool allow);

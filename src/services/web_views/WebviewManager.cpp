@@ -95,7 +95,7 @@ void WebviewManager::Open(const std::string& url)
     SetMenuNavigation(false);
     if (!isShow())
         BuildPage();
-    const auto address = url.starts_with("http") ? url : InstallLocalPage(url);
+    const auto address = strings::ToLower(url).starts_with("http") ? url : InstallLocalPage(url);
     if (address)
         mWebViewObject->LoadURL(strings::ReplaceAll(*address, " ", "%20"));
     else

@@ -4,8 +4,11 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 
 #include <array>
+#include <memory>
 
 namespace zarnok::console {
 namespace {
@@ -15,10 +18,24 @@ using asio::ip::tcp;
 constexpr int kLengthSize = 2;
 constexpr std::size_t kLongestBacklog = 1 << 20;
 
+// Two windows on one machine are on one local network too, whatever range its interfaces lie in.
+bool IsOwnInterface(std::uint32_t address)
+{
+    ifaddrs* first = nullptr;
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> interfaces(getifaddrs(&first) == 0 ? first : nullptr,
+                                                                      freeifaddrs);
+    for (const ifaddrs* entry = interfaces.get(); entry; entry = entry->ifa_next) {
+        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET &&
+            ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr) == address)
+            return true;
+    }
+    return false;
+}
+
 bool IsLocal(std::uint32_t address)
 {
     return address >> 24 == 127 || address >> 24 == 10 || address >> 20 == 0xAC1 || address >> 16 == 0xC0A8 ||
-           address >> 16 == 0xA9FE;
+           address >> 16 == 0xA9FE || IsOwnInterface(address);
 }
 
 } // namespace

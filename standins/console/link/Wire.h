@@ -8,7 +8,8 @@
 
 namespace zarnok::console {
 
-/// The IPv4 address in `text`, if it belongs to the device itself or to a local network.
+/// The IPv4 address in `text`, if it belongs to the device itself (loopback or one of its interfaces) or to a private
+/// network.
 std::optional<std::uint32_t> ParseLocalAddress(const char* text);
 
 /// A TCP connection to the one other device, carrying whole messages. No call blocks; not thread-safe.

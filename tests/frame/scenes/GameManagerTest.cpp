@@ -2,7 +2,9 @@
 
 #include "frame/config/GameConfigs.h"
 #include "frame/scenes/SceneController.h"
+#include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/device/Settings.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Prefs.h"
 #include "tests/support/TestApp.h"
@@ -134,6 +136,29 @@ TEST(GameManager, AForcedUpdateComesBackAfterAnotherConfirmationTookItsPlace)
     ASSERT_TRUE(Drive("expect text _FORCED_UPDATE_HEADER"));
     GameManager::CreateConfirmationDialog("", "Signed in", "Welcome back");
     EXPECT_TRUE(Drive("wait 1\n expect text _FORCED_UPDATE_HEADER"));
+}
+
+// A desktop may have nothing that opens links, as a phone always has.
+TEST(GameManager, ALinkThatCannotBeOpenedIsToldInAToastAndLoggedOnce)
+{
+    StartApp("MainMenu");
+    device::SetLinkHandler(device::DesktopLinkHandler());
+    for (const char* opener : {"false", "no-such-opener"}) {
+        testing::internal::CaptureStderr();
+        settings::Merge({{"linkOpener", "true"}});
+        ASSERT_TRUE(Drive("tap BtnNews"));
+        settings::Merge({{"linkOpener", opener}});
+        ASSERT_TRUE(Drive("tap BtnNews\n expect text _TOAST_LINK_NOT_OPENED\n wait 4.5\n expect no text "
+                          "_TOAST_LINK_NOT_OPENED"));
+
+        const std::string log = testing::internal::GetCapturedStderr();
+        const auto lines = strings::Split(log, '\n');
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [](const std::string& line) { return strings::Contains(line, "open a link"); }),
+                  1)
+            << log;
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("zarnok: cannot open a link: {} ", opener)));
+    }
 }
 
 TEST(GameManager, NoSoundPlaysWhileSoundIsOff)

@@ -43,10 +43,12 @@ TEST(Device, OpensOnlyWebMailAndStoreLinks)
     device::SetLinkHandler({.open = [&](std::string_view url) { opened.emplace_back(url); }});
 
     for (const char* url : {"HTTPS://a.test/", "file:///etc/passwd", "mailto:a@b.test", "--help", "javascript:x()",
-                            "market://details?id=x", "https://a.test/\nx", ""})
+                            "market://details?id=x", "https://a.test/\nx", "", "Mailto:a@b.test", "https://a.test/\x7f",
+                            "https://a.test/\x01", "https://a.test/\x1f", "https://a.test/\tx", "https://a.test/~"})
         device::OpenUrl(url);
 
-    EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/", "mailto:a@b.test", "market://details?id=x"));
+    EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/", "mailto:a@b.test", "market://details?id=x",
+                                             "Mailto:a@b.test", "https://a.test/~"));
 }
 
 } // namespace

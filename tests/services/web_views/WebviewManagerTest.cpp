@@ -88,6 +88,19 @@ TEST_F(WebviewManagerTest, AMailLinkGoesToTheSystemAndAFileLinkNowhere)
     ASSERT_TRUE(Drive("tap at 0.5 0.5\nexpect link mailto:help@zarnok.example"));
 }
 
+TEST_F(WebviewManagerTest, AWebAddressStaysInTheViewWhateverTheCaseOfItsScheme)
+{
+    const std::string page = server.Url("/legals/en-pp/");
+    const std::string shouted = "HTTPS" + page.substr(page.find(':'));
+    ShowLink(shouted);
+    ASSERT_TRUE(Drive("tap at 0.5 0.5"));
+    EXPECT_THAT(Text(), HasSubstr("Privacy Policy"));
+
+    web().Show(shouted);
+    EXPECT_THAT(Text(), HasSubstr("Privacy Policy"));
+    EXPECT_THAT(server.Requests("GET /legals/en-pp/"), testing::SizeIs(2));
+}
+
 TEST_F(WebviewManagerTest, FingersAndKeysScrollAndTwoFingersZoomWithoutFollowingALink)
 {
     ShowLink("/elsewhere");

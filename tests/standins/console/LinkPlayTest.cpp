@@ -1,6 +1,10 @@
 #include "tests/standins/console/TestConsole.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace zarnok::console {
@@ -136,6 +140,41 @@ TEST(LinkLobbyTest, ARoomNeedsAPortAndALocalAddress)
     for (const char* address : {"", "phone", "::1", "0.0.0.0", "203.0.113.9"})
         EXPECT_EQ(console.CreateServerOmbrix(address, kPort), 0U) << address;
     EXPECT_EQ(console.CreateServerOmbrix("127.0.0.1", 70000), 0U);
+}
+
+/// A port that nothing on `address` listens on just now.
+std::uint16_t FreePort(in_addr address)
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in bound{.sin_family = AF_INET, .sin_port = 0, .sin_addr = address, .sin_zero = {}};
+    socklen_t size = sizeof bound;
+    const bool ok = bind(probe, reinterpret_cast<sockaddr*>(&bound), size) == 0 &&
+                    getsockname(probe, reinterpret_cast<sockaddr*>(&bound), &size) == 0;
+    close(probe);
+    return ok ? ntohs(bound.sin_port) : 0;
+}
+
+// Two windows on one machine meet under its first interface's address, which need not lie in a private range.
+TEST(LinkLobbyTest, EveryAddressOfThisMachineHostsARoom)
+{
+    ifaddrs* interfaces = nullptr;
+    ASSERT_EQ(getifaddrs(&interfaces), 0);
+    std::vector<in_addr> addresses;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET)
+            addresses.push_back(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr);
+    freeifaddrs(interfaces);
+    ASSERT_THAT(addresses, testing::Not(testing::IsEmpty()));
+
+    TestConsole console;
+    for (const in_addr address : addresses) {
+        char text[INET_ADDRSTRLEN];
+        inet_ntop(AF_INET, &address, text, sizeof text);
+        const std::uint16_t port = FreePort(address);
+        ASSERT_NE(port, 0) << text;
+        EXPECT_EQ(console.CreateServerOmbrix(text, port), ntohl(address.s_addr)) << text;
+        console.DestroyedClientServerOmbrix();
+    }
 }
 
 } // namespace
