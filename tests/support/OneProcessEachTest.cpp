@@ -86,7 +86,8 @@ TEST(OneProcessEach, SeveralTestsRunAsCTestRunsThem)
         {"PROGRAM --gtest_filter='Fresh*.*:Faulty*.*' --gtest_also_run_disabled_tests",
          false,
          {"[  PASSED  ] 2 tests.", "[  FAILED  ] 3 tests, listed below:", "[  FAILED  ] FaultyProcess.DISABLED_Fails\n",
-          "[  FAILED  ] FaultyProcess.DISABLED_Crashes: killed by signal 11",
+          // killed by the signal, or ended by the sanitizer that caught it
+          "[  FAILED  ] FaultyProcess.DISABLED_Crashes: ",
           "[  FAILED  ] FaultyProcess.DISABLED_EndsItsProcess: its process ended with status 0 before the test did"}},
         {"ZARNOK_TEST_JOBS=3 PROGRAM --gtest_filter='Fresh*.*:Faulty*.*' --gtest_also_run_disabled_tests",
          false,
