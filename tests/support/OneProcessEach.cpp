@@ -236,8 +236,11 @@ private:
         argv.push_back(nullptr);
         envp.push_back(nullptr);
 
-        if (_jobs > 1 && !(child.output = std::tmpfile()))
-            return std::nullopt;
+        if (_jobs > 1) {
+            child.output = std::tmpfile();
+            if (!child.output)
+                return std::nullopt;
+        }
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t pid = fork();
@@ -262,7 +265,7 @@ private:
     void Judge(const Child& child, int status)
     {
         if (child.output) {
-            std::rewind(child.output);
+            std::fseek(child.output, 0, SEEK_SET);
             char buffer[4096];
             for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, child.output)) > 0;)
                 std::fwrite(buffer, 1, read, stdout);
