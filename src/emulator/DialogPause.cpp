@@ -61,6 +61,12 @@ void DialogPause::OnOpen(const std::string& data)
         ServicesManager::ReportScore(score);
 }
 
+void DialogPause::OnClose(const std::string& data)
+{
+    if (isCompletedTutorialDialogPause())
+        BaseGameDialog::OnClose(data);
+}
+
 void DialogPause::Start()
 {
     AnalyticsManager::instance()->PauseMenuOpen();

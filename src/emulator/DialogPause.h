@@ -11,6 +11,8 @@ public:
     void Build(ui::Builder ui) override;
     /// Also reports the score to the leaderboard.
     void OnOpen(const std::string& data) override;
+    /// Until its hints are done the menu closes without its event, action, sound or fade.
+    void OnClose(const std::string& data) override;
 
     static bool isCompletedTutorialDialogPause();
 

@@ -54,6 +54,33 @@ TEST_F(PlayGameSceneTest, TheMenusHintsEndHoweverThePlayerMovesOn)
     }
 }
 
+// Resume ends the hints before it closes the menu; the play scene's own close of every dialog does not.
+TEST_F(PlayGameSceneTest, TheMenuFadesOutOnlyOnceItsHintsAreDone)
+{
+    const struct {
+        bool hintsDone;
+        bool resume;
+        bool fades;
+    } closes[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    ASSERT_TRUE(Drive("play"));
+    for (const auto& [hintsDone, resume, fades] : closes) {
+        ASSERT_TRUE(
+            Drive(fmt::format("pref IsCompletedTutorialDialogPause int {}\n tap BtnPause\n expect {} BtnOverlay",
+                              int{hintsDone}, hintsDone ? "hidden" : "visible")));
+        DialogPause& menu = *World::Find<DialogPause>();
+        int closeEvents = 0;
+        menu.onCloseEvent.Add(nullptr, [&](const std::string&) { ++closeEvents; });
+        if (resume)
+            menu.OnResumeClicked();
+        else
+            GameManager::playGameScene->CloseAllDialog();
+        RunSeconds(0.25f);
+        EXPECT_EQ(closeEvents, int{fades}) << hintsDone << resume;
+        EXPECT_EQ(menu.object().Get<ui::CanvasGroup>()->alpha, fades ? 0 : 1) << hintsDone << resume;
+        ASSERT_TRUE(Drive("expect no dialog\n expect game playing\n skip 0.3"));
+    }
+}
+
 TEST_F(PlayGameSceneTest, ASecondHintReplacesTheFirst)
 {
     ASSERT_TRUE(Drive("play"));

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace zarnok {
 namespace {
 
@@ -22,12 +24,13 @@ protected:
     /// The relay's host, or the error's code and message.
     std::string Find(const std::string& room)
     {
-        std::string outcome;
+        // Shared, since a reply that comes after the wait has given up still writes it.
+        const auto outcome = std::make_shared<std::string>();
         sdk.FindMachineRequest(
-            "G", "7", room, [&](const LoobyDataResult& result) { outcome = result.domain; },
-            [&](int code, const std::string& message) { outcome = fmt::format("{} {}", code, message); });
-        EXPECT_TRUE(RunUntil([&] { return !outcome.empty(); }));
-        return outcome;
+            "G", "7", room, [outcome](const LoobyDataResult& result) { *outcome = result.domain; },
+            [outcome](int code, const std::string& message) { *outcome = fmt::format("{} {}", code, message); });
+        EXPECT_TRUE(RunUntil([&] { return !outcome->empty(); }));
+        return *outcome;
     }
 
     TestServer server;

@@ -1,15 +1,23 @@
 #include "platform/Application.h"
+#include "tests/support/OneProcessEach.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-// Gives the process a data folder of its own, no window and no sound.
+// Gives the process a data folder of its own, no window and no sound. Several tests selected by hand run as CTest
+// runs them, each in a process of its own.
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
+    const bool child = zarnok::PrepareChild(arguments);
+    if (!child)
+        if (const auto status = zarnok::RunEachInAProcessOfItsOwn(arguments))
+            return *status;
 
     std::string folder = std::filesystem::temp_directory_path() / "zarnok-test-XXXXXX";
     if (!mkdtemp(folder.data()))
@@ -26,5 +34,5 @@ int main(int argc, char** argv)
     zarnok::application::Close();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    return status;
+    return child ? zarnok::ChildStatus(status) : status;
 }

@@ -68,7 +68,10 @@ void MyImageLoader::Refresh()
     Release();
     _loadedPath = m_Path;
 
-    if (auto* image = object().Get<ui::Image>()) {
+    if (m_Type == LoaderType::SPRITE) {
+        if (auto* renderer = object().Get<ui::SpriteRenderer>())
+            renderer->sprite = sprite;
+    } else if (auto* image = object().Get<ui::Image>()) {
         image->sprite = sprite;
         if (m_NativeSize)
             image->SetNativeSize();

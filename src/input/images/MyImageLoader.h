@@ -5,13 +5,21 @@
 
 namespace zarnok {
 
-/// Shows a picture resource on its object's image. Unlike `Sprite::Load`, it frees the picture with its last user.
+/// Shows a picture resource on its object's image or sprite renderer. Unlike `Sprite::Load`, it frees the picture
+/// with its last user.
 class MyImageLoader final : public Component {
 public:
-    explicit MyImageLoader(std::string path = {}) : m_Path(std::move(path)) {}
+    /// Where the picture goes. Every loader of the app's own scenes shows on a UI image.
+    enum class LoaderType { SPRITE = 0, IMAGE = 1 };
 
+    explicit MyImageLoader(std::string path = {}, LoaderType type = LoaderType::IMAGE)
+        : m_Type(type), m_Path(std::move(path))
+    {
+    }
+
+    LoaderType m_Type;
     std::string m_Path;
-    /// Gives the image the picture's own size.
+    /// Gives the UI image the picture's own size.
     bool m_NativeSize = false;
     /// Loads only on `Refresh`, not at the start.
     bool m_NeedCall = false;

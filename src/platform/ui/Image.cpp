@@ -73,6 +73,17 @@ void Image::Draw(Painter& painter, const View& view)
         painter.Draw(*texture, area, tint, part, degrees);
 }
 
+void SpriteRenderer::Draw(Painter& painter, const View& view)
+{
+    const Color tint = Shade(color, view);
+    if (!sprite || tint.a <= 0)
+        return;
+    const Vec2 native = sprite.NativeSize();
+    const Vec2 size = native * view.placement.scale;
+    if (const Texture* texture = sprite.TextureFor(native * view.RasterScale(), IsGrey()))
+        painter.Draw(*texture, {view.Area().Center() - size / 2, size}, tint);
+}
+
 void RawImage::Draw(Painter& painter, const View& view)
 {
     if (!texture)

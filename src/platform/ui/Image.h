@@ -54,6 +54,15 @@ public:
     void Draw(Painter& painter, const View& view) override;
 };
 
+/// A sprite at its own size, centred on its object, as a scene shows a picture that is no widget: the object's
+/// rectangle does not size it, and it takes no touches.
+class SpriteRenderer final : public Graphic {
+public:
+    Sprite sprite;
+
+    void Draw(Painter& painter, const View& view) override;
+};
+
 /// A part of a texture whose pixels change at run time. Without a texture it shows nothing.
 class RawImage : public Graphic {
 public:

@@ -11,6 +11,8 @@
 #include "saves/legacy/Compressor.h"
 #include "saves/legacy/SavePaths.h"
 
+#include <algorithm>
+
 namespace zarnok {
 namespace {
 
@@ -59,28 +61,40 @@ Routine CloudSaveManager::Synchronise(std::function<void()> onSuccess, OnError o
     auto cells = co_await FetchCells();
     if (!cells)
         co_return Tell(onFail, CloudSaveError::CANT_GET_CELL_LIST);
+    SaveManager& slots = *SaveManager::instance();
+    if (cells->empty() && slots.NumberOfSaves() == 0)
+        co_return Tell(onSuccess);
 
-    const auto succeeded = std::make_shared<std::optional<bool>>();
-    StartRoutine(SyncSlots(std::move(*cells), [succeeded](bool all) { *succeeded = all; }));
+    // The list gives the i-th cell to the i-th slot, and lists cells in the order in which they were made. So the
+    // slots that need a new cell make it one after the other, or a later slot's cell could come first; every other
+    // slot travels at once.
+    cells->resize(SaveManager::kSlots);
+    const auto done = std::make_shared<Done>();
+    std::vector<SlotCell> newCells;
+    for (int slot = 0; slot < SaveManager::kSlots; ++slot) {
+        SlotCell job{slot, std::move((*cells)[slot])};
+        if (job.second._id.empty() && !slots.SlotFilePaths()[slot].empty())
+            newCells.push_back(std::move(job));
+        else
+            StartRoutine(SyncInTurn({std::move(job)}, done));
+    }
+    if (!newCells.empty())
+        StartRoutine(SyncInTurn(std::move(newCells), done));
+    slots.SaveFilePathToPref();
+
     const double deadline = Clock::Now() + kWaitLimitSeconds;
-    co_await Until([&] { return succeeded->has_value() || Clock::Now() > deadline; });
-
-    if (*succeeded == true)
+    const auto allDone = [done] { return std::ranges::all_of(*done, std::identity()); };
+    co_await Until([&] { return allDone() || Clock::Now() > deadline; });
+    if (allDone())
         Tell(onSuccess);
     else
-        Tell(onFail, succeeded->has_value() ? CloudSaveError::TRANSFER_FAILED : CloudSaveError::DOWNLOAD_TIMEOUT);
+        Tell(onFail, CloudSaveError::DOWNLOAD_TIMEOUT);
 }
 
-/// One slot after the other, so that new cells are made in the order of their slots.
-Routine CloudSaveManager::SyncSlots(Cells cells, std::function<void(bool)> done)
+Routine CloudSaveManager::SyncInTurn(std::vector<SlotCell> slots, std::shared_ptr<Done> done)
 {
-    cells.resize(SaveManager::kSlots);
-    bool all = true;
-    for (int slot = 0; slot < SaveManager::kSlots; ++slot)
-        if (!co_await SyncSlot(slot, cells[slot]))
-            all = false;
-    SaveManager::instance()->SaveFilePathToPref();
-    done(all);
+    for (auto& [slot, cell] : slots)
+        (*done)[slot] = co_await SyncSlot(slot, std::move(cell));
 }
 
 Task<bool> CloudSaveManager::SyncSlot(int slot, CloudCellDataResult cell)

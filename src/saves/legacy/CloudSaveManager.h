@@ -3,7 +3,9 @@
 #include "backend/Records.h"
 #include "saves/legacy/SaveManager.h"
 
+#include <array>
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace zarnok {
@@ -18,14 +20,15 @@ public:
         NO_FREE_SAVE_SLOT,
         BUSY_SAVING_TO_CLOUD,
         DOWNLOAD_TIMEOUT,
-        TRANSFER_FAILED,
     };
     using OnError = std::function<void(CloudSaveError)>;
 
     static constexpr int kNotSignedIn = -1;
     static constexpr int kListRequested = -2;
 
-    /// Ends in one of the callbacks, and returns one of the two values above. After a time-out the transfers go on.
+    /// Ends in one of the callbacks, and returns one of the two values above. The slots travel at once; those that are
+    /// not all done 5 s after the list came, failed ones included, end it with `DOWNLOAD_TIMEOUT`, and those still
+    /// under way go on.
     int SyncSaves(std::function<void()> onSuccess, OnError onFail);
     /// Saves the running game and uploads it; `onSuccess` hears false when either step fails. A slot's cell is known
     /// only after `SyncSaves`; before that a new cell is made.
@@ -39,10 +42,12 @@ protected:
     void Awake() override;
 
 private:
-    using Cells = std::vector<CloudCellDataResult>;
+    using SlotCell = std::pair<int, CloudCellDataResult>;
+    /// Per slot, whether its transfer is over and went well.
+    using Done = std::array<bool, SaveManager::kSlots>;
 
     Routine Synchronise(std::function<void()> onSuccess, OnError onFail);
-    Routine SyncSlots(Cells cells, std::function<void(bool)> done);
+    Routine SyncInTurn(std::vector<SlotCell> slots, std::shared_ptr<Done> done);
     Task<bool> SyncSlot(int slot, CloudCellDataResult cell);
     Routine SaveAndUpload(int slot, SaveStateCompleted onSuccess, OnError onError);
     Task<bool> Upload(int slot);

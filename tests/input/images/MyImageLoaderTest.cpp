@@ -39,5 +39,21 @@ TEST(MyImageLoader, APictureIsSharedUntilItsLastLoaderLetsGo)
     EXPECT_FALSE(isCached(shown));
 }
 
+TEST(MyImageLoader, EachKindShowsThePictureOnItsOwnComponent)
+{
+    using enum MyImageLoader::LoaderType;
+    for (const auto type : {SPRITE, IMAGE}) {
+        Object& object = World::CreateRoot("Picture");
+        const auto& image = object.Add<ui::Image>();
+        const auto& renderer = object.Add<ui::SpriteRenderer>();
+        object.Add<MyImageLoader>("Textures/Icons/play", type);
+        RunFrames(1);
+        EXPECT_EQ(renderer.sprite.Path(), type == SPRITE ? "Textures/Icons/play" : "");
+        EXPECT_EQ(image.sprite.Path(), type == IMAGE ? "Textures/Icons/play" : "");
+        object.Destroy();
+        RunFrames(1);
+    }
+}
+
 } // namespace
 } // namespace zarnok

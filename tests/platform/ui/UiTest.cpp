@@ -181,6 +181,22 @@ TEST_F(Ui, DrawsInOrderWithGroupAlphaAndMasks)
     EXPECT_EQ(ColorAt(50, 50), 0xFF0000);
 }
 
+TEST_F(Ui, ASpriteRendererDrawsItsPictureAtItsOwnSizeWhateverItsRectangle)
+{
+    Screen().Child("Red").Stretch().Add<ui::Image>(Sprite(), Color::Hex(0xFF0000));
+    Pixels green{20, 20, {}};
+    for (int i = 0; i < 20 * 20; ++i)
+        green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
+    Screen().Child("Picture").Size(600, 600).Add<ui::SpriteRenderer>().sprite =
+        Sprite(std::make_shared<Texture>(green));
+    const Vec2 middle = screen::Size() / 2;
+    const auto x = static_cast<int>(middle.x);
+    const auto y = static_cast<int>(middle.y);
+    EXPECT_EQ(ColorAt(x, y), 0x00FF00);
+    EXPECT_EQ(ColorAt(x + 30, y), 0xFF0000);
+    EXPECT_EQ(ColorAt(x, y - 30), 0xFF0000);
+}
+
 TEST(RichText, ReadsNestedTagsAndLeavesTheRestAsText)
 {
     const auto spans = ui::ParseRichText("a<color=#FF0000>b<size=40>c</size></color> <x> 1<2</b>");

@@ -136,26 +136,64 @@ TEST_F(LegacyStore, TheLaterDateWins)
     EXPECT_EQ(Contents(SaveManager::PathOfSlot(2)), "cloud 2");
 }
 
-TEST_F(LegacyStore, ABadTransferIsReportedAndChangesNeitherSlotNorDate)
+// A transfer that fails is never done, so the wait for it ends as a time-out would.
+TEST_F(LegacyStore, ABadTransferEndsInTheTimeOutAndChangesNeitherSlotNorDate)
 {
     SignIn();
     Adopt(0, "the save in the cloud");
     server.AddFault({.match = "saveGameCell", .kind = "fail", .times = 1});
-    EXPECT_EQ(Sync(), TRANSFER_FAILED);
+    EXPECT_EQ(Sync(), DOWNLOAD_TIMEOUT);
     ASSERT_EQ(Sync(), std::nullopt);
 
     Adopt(0, "local");
     prefs::DeleteKey("cloud_save_upload_date");
     Restart();
     for (const auto& [request, kind, error] : {std::tuple{"getGameCellByGameData", "fail", CANT_GET_CELL_LIST},
-                                               {"/storage/objects", "fail", TRANSFER_FAILED},
-                                               {"/storage/objects", "corrupt", TRANSFER_FAILED},
+                                               {"/storage/objects", "fail", DOWNLOAD_TIMEOUT},
+                                               {"/storage/objects", "corrupt", DOWNLOAD_TIMEOUT},
                                                {"/storage/objects", "stall", DOWNLOAD_TIMEOUT}}) {
         server.AddFault({.match = request, .kind = kind, .times = 1});
         EXPECT_EQ(Sync(), error) << kind;
         EXPECT_EQ(Contents(SaveManager::PathOfSlot(0)), "local");
         EXPECT_FALSE(prefs::HasKey("cloud_save_upload_date"));
     }
+}
+
+TEST_F(LegacyStore, TheSlotsTravelAtOnceButMakeTheirNewCellsInTheirOrder)
+{
+    SignIn();
+    Adopt(0, "cloud 0");
+    ASSERT_EQ(Sync(), std::nullopt);
+    ASSERT_TRUE(Slots().DeleteSlot(0));
+    Adopt(1, "local 1");
+    Adopt(2, "local 2");
+
+    // Slot 1's new cell stalls: slot 0's download goes on beside it, and slot 2 waits for its turn.
+    server.AddFault({.match = "createGameCell", .kind = "stall", .times = 1});
+    EXPECT_EQ(Sync(), DOWNLOAD_TIMEOUT);
+    EXPECT_EQ(Contents(SaveManager::PathOfSlot(0)), "cloud 0");
+    EXPECT_EQ(server.Requests("createGameCell").size(), 2u);
+    server.Heal();
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("saveGameCell").size() == 3; }));
+    ASSERT_TRUE(RunUntil([] { return !mainthread::WorkInFlight::Any(); }));
+
+    ASSERT_TRUE(files::Delete(SaveGameUtils::SaveDir()));
+    prefs::DeleteKey("cloud_save_upload_date");
+    Restart();
+    ASSERT_EQ(Sync(), std::nullopt);
+    for (int slot : {0, 1, 2})
+        EXPECT_EQ(Contents(SaveManager::PathOfSlot(slot)), slot ? fmt::format("local {}", slot) : "cloud 0");
+
+    // Slot 0's upload stalls, and slot 2's download still arrives.
+    ASSERT_TRUE(Slots().DeleteSlot(2));
+    auto dates = SaveManager::ReadSlotTexts("cloud_save_upload_date");
+    dates[0] = "01/01/2999 00:00:00";
+    prefs::SetString("cloud_save_upload_date", SaveGameUtils::StringArraySerialize(dates));
+    Restart();
+    server.AddFault({.match = "saveGameCell", .kind = "stall", .times = 1});
+    EXPECT_EQ(Sync(), DOWNLOAD_TIMEOUT);
+    EXPECT_EQ(Contents(SaveManager::PathOfSlot(2)), "local 2");
+    server.Heal();
 }
 
 TEST_F(LegacyStore, AnOldSaveAndItsPictureGoOnlyAfterANewSaveIsWritten)
