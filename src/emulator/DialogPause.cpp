@@ -8,6 +8,7 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "frame/scenes/SceneController.h"
+#include "frame/theme/DialogAnimator.h"
 #include "input/navigation/ControlNavigationHandler.h"
 #include "menus/settings/DialogSettings.h"
 #include "menus/tutorial/TutorialFlow.h"
@@ -63,8 +64,13 @@ void DialogPause::OnOpen(const std::string& data)
 
 void DialogPause::OnClose(const std::string& data)
 {
-    if (isCompletedTutorialDialogPause())
+    if (isCompletedTutorialDialogPause()) {
         BaseGameDialog::OnClose(data);
+        return;
+    }
+    // Without its fade the menu would still take taps until it is destroyed, and a second Resume resumes twice.
+    if (auto* animator = object().Get<DialogAnimator>())
+        animator->StopInput();
 }
 
 void DialogPause::Start()

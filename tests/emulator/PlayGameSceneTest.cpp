@@ -77,6 +77,7 @@ TEST_F(PlayGameSceneTest, TheMenuFadesOutOnlyOnceItsHintsAreDone)
         RunSeconds(0.25f);
         EXPECT_EQ(closeEvents, int{fades}) << hintsDone << resume;
         EXPECT_EQ(menu.object().Get<ui::CanvasGroup>()->alpha, fades ? 0 : 1) << hintsDone << resume;
+        EXPECT_FALSE(menu.object().Get<ui::CanvasGroup>()->blocksRaycasts) << "a closed menu takes no more taps";
         ASSERT_TRUE(Drive("expect no dialog\n expect game playing\n skip 0.3"));
     }
 }

@@ -23,6 +23,12 @@ void DialogAnimator::PlayClose()
     Apply();
 }
 
+void DialogAnimator::StopInput()
+{
+    _takesInput = false;
+    Apply();
+}
+
 void DialogAnimator::Update()
 {
     const float before = _progress;
@@ -39,7 +45,7 @@ void DialogAnimator::Apply()
     const float scale = zooms ? std::lerp(kSmallest, 1.0f, eased) : 1;
     object().transform.scale = {scale, scale};
     _group->alpha = eased;
-    _group->interactable = _group->blocksRaycasts = _open;
+    _group->interactable = _group->blocksRaycasts = _open && _takesInput;
 }
 
 } // namespace zarnok

@@ -12,6 +12,8 @@ public:
 
     void PlayOpen();
     void PlayClose();
+    /// For a dialog that closes without its fade: it stays as it is, but takes no more input.
+    void StopInput();
 
 private:
     void Update() override;
@@ -19,6 +21,7 @@ private:
 
     Ref<ui::CanvasGroup> _group;
     bool _open = true;
+    bool _takesInput = true;
     float _progress = 0;
 };
 
