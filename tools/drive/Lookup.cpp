@@ -43,17 +43,21 @@ void Describe(const Object& object, int depth, std::string& tree)
         Describe(*child, depth + 1, tree);
 }
 
-/// A button's label in one line, and clear of the button's edge: a label that wraps or touches the edge looks
-/// like a mistake even where it fits its box.
+/// A button's label in one line, and clear of the edge of its ground: the button, or a plate of its own beside it. A
+/// label that wraps or touches that edge looks like a mistake even where it fits its box.
 Status CheckLabel(ui::Text& label, const ui::View& view, const Rect& button, std::string_view name)
 {
-    constexpr float kLeastMargin = 12; // In the units of a 720-high screen.
-    const float margin = kLeastMargin * screen::Size().y / 720;
+    constexpr float kLeastMargin = 12; // In the canvas's units, as the layouts are.
+    const float margin = kLeastMargin * view.canvasScale;
     const Rect ink = label.InkArea(view);
     if (label.LineCount(view) > 1 && !strings::Contains(label.GetText(), "\n"))
         return Error{fmt::format("\"{}\" wraps on {}", label.GetText(), name)};
-    const bool isOnTheButton = button.Contains(ink.min + ink.size / 2); // Not a name on a plate of its own beside it.
-    if (isOnTheButton && (ink.min.x - button.min.x < margin || button.Max().x - ink.Max().x < margin))
+    const Object* plate = label.object().Parent();
+    const bool isOnTheButton = button.Contains(ink.min + ink.size / 2);
+    if (!isOnTheButton && !(plate && plate->Get<ui::Image>()))
+        return Ok;
+    const Rect ground = isOnTheButton ? button : plate->ScreenRect();
+    if (ink.min.x - ground.min.x < margin || ground.Max().x - ink.Max().x < margin)
         return Error{fmt::format("\"{}\" touches the edge of {}", label.GetText(), name)};
     return Ok;
 }
