@@ -9,7 +9,8 @@ ui::Button& Tile(ui::Builder parent, std::string name, std::string_view key, Spr
     button.background = &ui.Add<ui::Image>(theme::ButtonSprite(style));
     ui::Builder(theme::Picture(ui, "Image", std::move(picture))).Anchors({0.1f, 0.46f}, {0.9f, 0.88f});
     button.label = &theme::Label(ui, "Text", theme::TextStyle::Button, key);
-    ui::Builder(*button.label).Anchors({0, 0.06f}, {1, 0.42f}, Insets::Of(theme::kSmallGap, 0));
+    button.label->wrap = false; // A long word shrinks rather than breaking the row of tiles into two heights of text.
+    ui::Builder(*button.label).Anchors({0, 0.06f}, {1, 0.42f}, Insets::Of(theme::kGap, 0));
     return button;
 }
 

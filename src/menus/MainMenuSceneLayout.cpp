@@ -31,9 +31,10 @@ ui::Button& Tile(ui::Builder parent, std::string name, std::string_view icon, st
         theme::IconButton(parent, std::move(name), theme::IconSprite(icon), theme::ButtonStyle::Plain, kTileSize);
     // The plate keeps the name legible against the street's lights.
     const auto plate = theme::Plate(ui::Builder(button).Pin(corner, offset), "Name", theme::kNight.WithAlpha(0.8f));
-    plate.Pin(ui::kBottom, {0, -40}).Size(kTileNameWidth, 34).Row(0, Insets::Of(theme::kSmallGap, 0));
+    plate.Pin(ui::kBottom, {0, -40}).Size(kTileNameWidth, 34).Row(0, Insets::Of(theme::kGap, 0));
     button.label = &theme::Label(plate, "Text", theme::TextStyle::Button, key);
     button.label->fontSize = 23;
+    button.label->wrap = false; // A long name shrinks a little rather than touching the plate's ends.
     return button;
 }
 

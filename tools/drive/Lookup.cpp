@@ -43,6 +43,25 @@ void Describe(const Object& object, int depth, std::string& tree)
         Describe(*child, depth + 1, tree);
 }
 
+/// A button's label in one line, and clear of the edge of its ground: the button, or a plate of its own beside it. A
+/// label that wraps or touches that edge looks like a mistake even where it fits its box.
+Status CheckLabel(ui::Text& label, const ui::View& view, const Rect& button, std::string_view name)
+{
+    constexpr float kLeastMargin = 12; // In the canvas's units, as the layouts are.
+    const float margin = kLeastMargin * view.canvasScale;
+    const Rect ink = label.InkArea(view);
+    if (label.LineCount(view) > 1 && !strings::Contains(label.GetText(), "\n"))
+        return Error{fmt::format("\"{}\" wraps on {}", label.GetText(), name)};
+    const Object* plate = label.object().Parent();
+    const bool isOnTheButton = button.Contains(ink.min + ink.size / 2);
+    if (!isOnTheButton && !(plate && plate->Get<ui::Image>()))
+        return Ok;
+    const Rect ground = isOnTheButton ? button : plate->ScreenRect();
+    if (ink.min.x - ground.min.x < margin || ground.Max().x - ink.Max().x < margin)
+        return Error{fmt::format("\"{}\" touches the edge of {}", label.GetText(), name)};
+    return Ok;
+}
+
 } // namespace
 
 Target::Target(Words& words)
@@ -110,7 +129,17 @@ std::string DescribeScreen()
 Status CheckEverythingFits()
 {
     const Rect whole{{-1, -1}, screen::Size() + Vec2{2, 2}};
-    for (const ui::Shown& item : ui::ShownElements()) {
+    const std::span<const ui::Shown> shown = ui::ShownElements();
+    for (const ui::Shown& item : shown) {
+        const auto* button = dynamic_cast<const ui::Button*>(item.element);
+        ui::Text* text = button && button->background ? button->label.get() : nullptr;
+        const auto label = std::ranges::find(shown, static_cast<ui::Element*>(text), &ui::Shown::element);
+        if (!text || label == shown.end() || label->view.tint.a == 0 || text->GetText().empty())
+            continue;
+        if (auto fits = CheckLabel(*text, label->view, item.view.Area(), item.element->object().name); !fits)
+            return fits;
+    }
+    for (const ui::Shown& item : shown) {
         auto* text = dynamic_cast<ui::Text*>(item.element);
         const auto* widget = dynamic_cast<ui::Selectable*>(item.element);
         const Object& object = item.element->object();

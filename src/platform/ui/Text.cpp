@@ -115,6 +115,23 @@ bool Text::Overflows(const View& view)
     return !_fits;
 }
 
+Rect Text::InkArea(const View& view)
+{
+    FitInto(view);
+    const Rect area = view.Area();
+    const float zoom = view.placement.scale.x / view.RasterScale();
+    const auto anchor = std::div(static_cast<int>(alignment), 3);
+    const Vec2 share{static_cast<float>(anchor.rem) / 2, static_cast<float>(anchor.quot) / 2};
+    const Vec2 size = Vec2{static_cast<float>(_layout.width), static_cast<float>(_layout.height)} * zoom;
+    return {area.min + (area.size - size) * Vec2{share.x, 1 - share.y}, size};
+}
+
+std::size_t Text::LineCount(const View& view)
+{
+    FitInto(view);
+    return _layout.lines.size();
+}
+
 void Text::Draw(Painter& painter, const View& view)
 {
     const Rect area = view.Area();

@@ -42,6 +42,9 @@ public:
 
     /// Whether the text leaves its box, or had a word cut, even at its smallest.
     bool Overflows(const View& view);
+    /// The part of the screen that its letters take, as they are drawn.
+    Rect InkArea(const View& view);
+    std::size_t LineCount(const View& view);
 
     Extent MeasureWidth(float canvasScale) override;
     Extent MeasureHeight(float width, float canvasScale) override;

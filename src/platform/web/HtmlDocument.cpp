@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t kMostBytes = std::size_t{256} * 1024;
 constexpr std::ptrdiff_t kMostTags = 2000;
 constexpr double kMostLayoutSteps = 1e6;
+/// The bytes in each piece of a broken word: few, so that lines end near the edge; not too few, for the pieces are
+/// kept.
+constexpr std::size_t kPieceBytes = 16;
 
 // The library ships no default style sheet.
 constexpr auto kDefaultStyles = R"(
@@ -202,6 +205,29 @@ private:
         add(borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
         add(borders.left, {box.x, box.y, borders.left.width, box.height});
         add(borders.right, {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+    }
+
+    // One mark is one texture, and the library never breaks a word. A word too wide for the view is broken anywhere,
+    // as browsers do under `overflow-wrap: anywhere`, so that a page of one huge word costs what any page does.
+    void split_text(const char* text, const std::function<void(const char*)>& on_word,
+                    const std::function<void(const char*)>& on_space) override
+    {
+        const auto split = [&](const char* word) {
+            const std::string_view whole = word;
+            const Font normal{.pixelSize = static_cast<int>(ToScreen(get_default_font_size(), 0).x)};
+            if (whole.size() <= kPieceBytes || normal.Width(word) <= ToScreen(_width, 0).x) {
+                on_word(word);
+                return;
+            }
+            for (std::size_t start = 0; start < whole.size();) {
+                std::size_t end = std::min(start + kPieceBytes, whole.size());
+                while (end < whole.size() && (static_cast<unsigned char>(whole[end]) & 0xC0) == 0x80)
+                    ++end; // Not inside a letter's bytes.
+                on_word(std::string(whole.substr(start, end - start)).c_str());
+                start = end;
+            }
+        };
+        document_container::split_text(text, split, on_space);
     }
 
     void transform_text(std::string& text, litehtml::text_transform transform) override

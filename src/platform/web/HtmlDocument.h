@@ -27,7 +27,7 @@ public:
     virtual Color Background() const = 0;
     /// The target of the link at this point, or the empty text.
     virtual std::string LinkAt(Vec2 point) const = 0;
-    /// Every word, with a blank after each.
+    /// Every word drawn, with a blank after each; a word too wide for the view comes in the pieces that the lines hold.
     virtual std::string PlainText() const = 0;
     /// Draws what falls within `clip`, with the page's corner at the screen point `topLeft`.
     virtual void Draw(Painter& painter, Vec2 topLeft, const Rect& clip) = 0;

@@ -33,6 +33,8 @@ SubscribeInputField& SubscribeInputField::CreatePicker(ui::Builder parent, std::
     SubscribeInputField& field = CreateField(parent, name, titleKey);
     field.btn = &theme::Button(field, std::move(name), "_SUBSCRIBE_NEWS_CHOOSE");
     field.btn->label->color = theme::kDimText;
+    field.btn->label->wrap = false; // A long choice shrinks, and ends in "…" at the last, beside its arrow.
+    field.btn->label->ellipsis = true;
     ui::Builder(*field.btn->label).Grow();
     theme::Icon(*field.btn, "down", kLineHeight, theme::kCyan);
     return field;

@@ -154,6 +154,37 @@ TEST_F(Ui, ATextShrinksIntoItsBoxAndSaysWhenItCannot)
     EXPECT_TRUE(Drive("shot invalid.png 1"));
 }
 
+TEST_F(Ui, AShotFailsOnAButtonLabelThatWrapsOrTouchesTheButtonsEdge)
+{
+    const struct {
+        float inset;
+        Vec2 size;
+        const char* text;
+        bool wrap;
+        const char* complaint; // Empty when the shot passes.
+    } cases[] = {
+        {16, {300, 60}, "A label that fills its box", false, ""},
+        {4, {300, 60}, "A label that fills its box", false, "touches the edge of BtnLabel"},
+        {16, {180, 110}, "Two short lines", true, "wraps on BtnLabel"},
+        {16, {180, 110}, "Two short\nlines", true, ""},
+    };
+    for (const auto& line : cases) {
+        SCOPED_TRACE(line.text);
+        const auto ui = Screen().Child("BtnLabel").Size(line.size.x, line.size.y);
+        auto& button = ui.Add<ui::Button>();
+        button.background = &ui.Add<ui::Image>(theme::ButtonSprite(theme::ButtonStyle::Plain));
+        button.label = &theme::Label(ui, "Text", theme::TextStyle::Button);
+        button.label->SetText(line.text);
+        button.label->wrap = line.wrap;
+        ui::Builder(*button.label).Stretch(Insets::Of(line.inset, 0));
+        const auto shot = Drive("shot label.png 1");
+        EXPECT_EQ(static_cast<bool>(shot), std::string_view(line.complaint).empty()) << shot.message();
+        EXPECT_THAT(shot.message(), testing::HasSubstr(line.complaint));
+        ui.object().Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(Ui, APanelTooTallForTheScreenScrollsItsBodyAndKeepsItsFooter)
 {
     theme::DialogPanel panel(Screen());
