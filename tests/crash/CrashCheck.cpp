@@ -138,6 +138,32 @@ std::vector<Save> CloudSaves(const std::string& database)
     return saves;
 }
 
+/// The details that the cloud's cells give their files, by MD5, as the drive step `list slots` writes them.
+std::map<std::string, nlohmann::json> CloudDetails(const std::string& database)
+{
+    std::map<std::string, nlohmann::json> details;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (!database.empty() && sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT checksum, updated, lang, cheat FROM cells", -1, &statement, nullptr) ==
+            SQLITE_OK) {
+        const auto text = [&](int column) {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(value ? value : "");
+        };
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string md5 = text(0);
+            std::ranges::transform(md5, md5.begin(), [](unsigned char c) { return std::toupper(c); });
+            details.emplace(md5, nlohmann::json{{"time", sqlite3_column_int64(statement, 1)},
+                                                {"language", text(2).empty() ? "EN" : text(2)},
+                                                {"cheat", text(3) == "true"}});
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return details;
+}
+
 nlohmann::json ReadJson(const fs::path& path)
 {
     return nlohmann::json::parse(ReadFile(path), nullptr, false);
@@ -201,6 +227,7 @@ private:
                 for (const auto& slot : list["slots"])
                     known.emplace(slot["checksum"].get<std::string>(), slot);
         }
+        known.merge(CloudDetails(_options.cloud));
         return known;
     }
 
