@@ -93,7 +93,10 @@ if [[ -n ${ZARNOK_CRASH_LIST:-} ]]; then
 fi
 
 for ((n = 1; n <= total; n++)); do
-    (run_once "$n" >"$harness/runs/$n.found") &
+    (
+        run_once "$n" >"$harness/runs/$n.found"
+        [[ -s $harness/runs/$n.found ]] || rm -rf "$harness/runs/$n"
+    ) &
     while (($(jobs -rp | wc -l) >= ${ZARNOK_CRASH_JOBS:-3})); do wait -n || true; done
 done
 wait
@@ -105,6 +108,5 @@ for ((n = 0; n <= total; n++)); do
     at=$(grep -m1 '^killed before' "$harness/runs/$n/trace" || echo "$n: not killed")
     printf '%s\n' "${at#killed before }" | sed "s|$harness/runs/$n/||"
     sed 's/^/  /' "$harness/runs/$n.found"
-    rm -rf "$harness/runs/$n"
 done
 ((failures == 0)) || fail "$failures of $((total + 1)) runs left the data unsound (run 0 has no kill)"
