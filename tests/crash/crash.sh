@@ -57,7 +57,8 @@ check_restart() {
 }
 
 # run_once [N]: in a subshell, one journey on a fresh copy of the prepared state, killed before file operation N when
-# N is given. Prints what the checks find; leaves the journey's file operations in $harness/runs/N/trace.
+# N is given. Prints what the checks find, leaves the journey's file operations in $harness/runs/N/trace, and marks
+# the run done with $harness/runs/N.done; a run that ends before it has failed.
 run_once() {
     local status=0 name
     dir=$harness/runs/${1:-0}
@@ -79,10 +80,12 @@ run_once() {
     check_restart "without internet" restart_offline
     check_restart "" restart
     server_stop
+    touch "$dir.done"
 }
 
 # The journey without a kill gives the number of operations to kill at, and must itself leave sound data.
 run_once >"$harness/runs/0.found"
+[[ -e $harness/runs/0.done ]] || fail "the journey without a kill could not be run"
 total=$(wc -l <"$harness/runs/0/trace")
 ((total > 0)) || fail "the journey performed no file operation"
 echo "$total file operations"
@@ -94,6 +97,7 @@ fi
 
 for ((n = 1; n <= total; n++)); do
     (
+        trap server_stop EXIT
         run_once "$n" >"$harness/runs/$n.found"
         [[ -s $harness/runs/$n.found ]] || rm -rf "$harness/runs/$n"
     ) &
@@ -103,6 +107,10 @@ wait
 
 failures=0
 for ((n = 0; n <= total; n++)); do
+    if [[ ! -e $harness/runs/$n.done ]]; then
+        echo "the run ended early" >>"$harness/runs/$n.found"
+        tail -n 5 "$harness/runs/$n"/*.log >>"$harness/runs/$n.found" 2>&1 || true
+    fi
     [[ -s $harness/runs/$n.found ]] || continue
     ((++failures))
     at=$(grep -m1 '^killed before' "$harness/runs/$n/trace" || echo "$n: not killed")

@@ -7,12 +7,20 @@
 namespace zarnok::drive {
 namespace {
 
-/// The slots as the app reads them, for a test that compares them with the files.
+/// The slots as the app reads them once no synchronisation is on its way, for a test that compares them with the files.
 Status ListSlots(Words& words)
 {
     const std::string file = words.Next();
     if (file.empty())
         return Error{"name a file"};
+    const AccountManager* account = AccountManager::instance();
+    // A synchronisation still on its way would change the slots after the list.
+    if (Status synced = Eventually([&]() -> Status {
+            return account && account->HasSyncToAwait() ? Error{"the synchronisation has failed or not ended"}
+                                                        : Status(Ok);
+        });
+        !synced)
+        return synced;
     GameSave& saves = GameSave::Instance();
     Json slots = Json::array();
     for (int slot = GameSave::kOfflineSlot; slot < GameSave::totalSlot(); ++slot) {
@@ -26,7 +34,7 @@ Status ListSlots(Words& words)
     }
     Json list = {{"folder", saves.RootPath().string()}, {"slots", slots}};
     // What the main menu offers is known once the app has started.
-    if (const AccountManager* account = AccountManager::instance())
+    if (account)
         list["offlineOffered"] = account->HasLocalSaveForReconnect();
     return files::Replace(file, json::Write(list, 1));
 }
