@@ -2,11 +2,13 @@
 
 #include "standins/console/Bytes.h"
 
+#include <dlfcn.h>
 #include <lz4.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -36,17 +38,58 @@ std::string ReadFile(const std::string& path)
     return bytes;
 }
 
-/// Leaves the old file whole when it fails.
+/// A host's tests may count the file operations of the process and end it at one of them, to see what a kill there
+/// leaves. The host offers the counter under this name; without one this does nothing.
+void CrashPoint(const char* operation, const std::string& path)
+{
+    using Point = void (*)(const char*, const char*);
+    static const auto point = reinterpret_cast<Point>(dlsym(RTLD_DEFAULT, "zarnok_crash_point"));
+    if (point)
+        point(operation, path.c_str());
+}
+
+/// A library by others may write the file in place, so that a kill leaves it torn. Tests ask for that with
+/// ZARNOK_CONSOLE_WRITES_IN_PLACE=1 to see that the host copes.
+bool WritesInPlace()
+{
+    static const bool inPlace = [] {
+        const char* setting = std::getenv("ZARNOK_CONSOLE_WRITES_IN_PLACE");
+        return setting && std::string_view(setting) == "1";
+    }();
+    return inPlace;
+}
+
+/// Written in two halves, so that a kill between them leaves half a file.
+bool WriteHalves(std::FILE* file, const std::string& path, std::string_view bytes)
+{
+    for (const std::string_view half : {bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2)}) {
+        CrashPoint("write", path);
+        if (std::fwrite(half.data(), 1, half.size(), file) != half.size() || std::fflush(file) != 0)
+            return false;
+    }
+    CrashPoint("flush", path);
+    return fsync(fileno(file)) == 0;
+}
+
+/// Leaves the old file whole when it fails, unless it writes in place.
 bool ReplaceFile(const std::string& path, std::string_view bytes)
 {
-    const std::string draft = path + ".part";
+    const std::string draft = WritesInPlace() ? path : path + ".part";
+    if (!path.empty())
+        CrashPoint("create", draft);
     std::FILE* file = path.empty() ? nullptr : std::fopen(draft.c_str(), "wb");
     if (!file)
         return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    if (std::fclose(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0)
-        return true;
+    const bool halves = WriteHalves(file, draft, bytes);
+    const bool written = std::fclose(file) == 0 && halves;
+    if (draft == path)
+        return written;
+    if (written) {
+        CrashPoint("rename", path);
+        if (std::rename(draft.c_str(), path.c_str()) == 0)
+            return true;
+    }
+    CrashPoint("unlink", draft);
     std::remove(draft.c_str());
     return false;
 }

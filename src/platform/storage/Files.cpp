@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/device/Environment.h"
+#include "platform/storage/CrashPoints.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -79,16 +80,19 @@ Path FolderOf(const Path& path)
 
 Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
 {
+    CrashPoint(Operation::Create, path);
     OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, access == Access::OwnerOnly ? 0600 : 0666);
     if (!file)
         return Failure("create", path);
     while (!bytes.empty()) {
+        CrashPoint(Operation::Write, path);
         const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
         if (written >= 0)
             bytes.remove_prefix(written);
         else if (errno != EINTR)
             return Failure("write", path);
     }
+    CrashPoint(Operation::Flush, path);
     if (fsync(file.Descriptor()) != 0 || !file.Close())
         return Failure("flush", path);
     return Ok;
@@ -152,8 +156,10 @@ Status Replace(const Path& path, std::string_view bytes, Access access)
     Status status = WriteToDisk(draft, bytes, access);
     if (status)
         status = Move(draft, path);
-    if (!status)
+    if (!status) {
+        CrashPoint(Operation::Unlink, draft);
         unlink(draft.c_str());
+    }
     return status;
 }
 
@@ -167,11 +173,13 @@ Status Move(const Path& from, const Path& to)
 {
     if (Status folder = CreateFolder(FolderOf(to)); !folder)
         return folder;
+    CrashPoint(Operation::Rename, to);
     if (rename(from.c_str(), to.c_str()) != 0)
         return Failure("replace", to);
 
     // The new name outlasts a power cut only once its folder is flushed. Some file systems cannot do that.
     const OpenFile folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
+    CrashPoint(Operation::Flush, FolderOf(to));
     if (folder && fsync(folder.Descriptor()) != 0 && errno != EINVAL)
         return Failure("flush the folder of", to);
     return Ok;
@@ -180,12 +188,17 @@ Status Move(const Path& from, const Path& to)
 Status Delete(const Path& path)
 {
     std::error_code code;
+    if (CountingOperations() && fs::exists(fs::symlink_status(path, code)))
+        CrashPoint(Operation::Unlink, path);
     fs::remove_all(path, code);
     return code ? Failure("delete", path, code) : Status(Ok);
 }
 
 Status CreateFolder(const Path& path)
 {
+    if (IsFolder(path))
+        return Ok;
+    CrashPoint(Operation::Create, path);
     std::error_code code;
     fs::create_directories(path, code);
     return code ? Failure("create", path, code) : Status(Ok);

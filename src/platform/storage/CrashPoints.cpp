@@ -1,0 +1,85 @@
+#include "platform/storage/CrashPoints.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+// Present only in a build with coverage, whose counters a kill would otherwise lose.
+extern "C" int __llvm_profile_write_file() __attribute__((weak));
+
+namespace zarnok::files {
+namespace {
+
+constexpr std::array<std::string_view, 5> kNames = {"create", "write", "flush", "rename", "unlink"};
+
+class Counter {
+public:
+    static Counter& Instance()
+    {
+        static Counter counter;
+        return counter;
+    }
+
+    bool IsOn() const { return _crashAt || _trace >= 0; }
+
+    void Count(std::string_view operation, std::string_view path)
+    {
+        // Threads write files too; the count and the trace keep one order.
+        const std::scoped_lock lock(_mutex);
+        const long number = ++_count;
+        const bool last = _crashAt == number;
+        if (_trace >= 0) {
+            const std::string line = fmt::format("{}{} {} {}\n", last ? "killed before " : "", number, operation, path);
+            [[maybe_unused]] const ssize_t written = write(_trace, line.data(), line.size());
+        }
+        if (!last)
+            return;
+        if (__llvm_profile_write_file != nullptr)
+            __llvm_profile_write_file();
+        std::raise(SIGKILL);
+        std::abort();
+    }
+
+private:
+    Counter()
+    {
+        if (const char* at = std::getenv("ZARNOK_CRASH_AT"); at && *at)
+            _crashAt = std::strtol(at, nullptr, 10);
+        if (const char* trace = std::getenv("ZARNOK_CRASH_TRACE"); trace && *trace)
+            _trace = open(trace, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }
+
+    std::optional<long> _crashAt;
+    int _trace = -1;
+    long _count = 0;
+    std::mutex _mutex;
+};
+
+} // namespace
+
+bool CountingOperations()
+{
+    static const bool on = Counter::Instance().IsOn();
+    return on;
+}
+
+void CrashPoint(Operation operation, const std::filesystem::path& path)
+{
+    if (CountingOperations())
+        Counter::Instance().Count(kNames[static_cast<int>(operation)], path.native());
+}
+
+} // namespace zarnok::files
+
+extern "C" void zarnok_crash_point(const char* operation, const char* path)
+{
+    if (zarnok::files::CountingOperations())
+        zarnok::files::Counter::Instance().Count(operation, path);
+}

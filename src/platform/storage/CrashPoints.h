@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+/// Counts the file operations of the process, and ends it before one of them, to show what a kill there leaves.
+///
+/// Off unless the environment, read once, asks for it:
+/// - `ZARNOK_CRASH_TRACE=FILE` appends a line "N operation path" to FILE for each operation;
+/// - `ZARNOK_CRASH_AT=N` ends the process with SIGKILL right before the Nth, N counted from 1.
+/// Off, a call costs one test of a flag.
+namespace zarnok::files {
+
+enum class Operation { Create, Write, Flush, Rename, Unlink };
+
+bool CountingOperations();
+void CrashPoint(Operation operation, const std::filesystem::path& path);
+
+} // namespace zarnok::files
+
+/// The same for code that cannot link to this, such as a library opened at run time: it finds this name with
+/// `dlsym(RTLD_DEFAULT, ...)`. `operation` is "create", "write", "flush", "rename" or "unlink".
+extern "C" void zarnok_crash_point(const char* operation, const char* path);

@@ -1,0 +1,33 @@
+# A signed-in player without internet saves, which keeps the save aside until it can be uploaded.
+device=phone
+check_options=(--new-score 200000)
+
+prepare() {
+    use_device phone
+    drive <<STEPS
+      $FIRST_SIGN_IN
+      boot
+      wait 5
+STEPS
+}
+
+journey() {
+    drive <<STEPS
+      $WELCOME_BACK
+      network off
+      $(PAUSE_WITH_SCORE 200000)
+      tap BtnSave
+      tap Slot1
+      expect text _DIALOG_TITLE_SAVE_WITHOUT_INTERNET
+      tap text _DIALOG_BUTTON_OK
+      expect text _SAVE_COMPLETE
+      run told save 200000
+STEPS
+}
+
+restart() {
+    drive <<STEPS
+      $WELCOME_BACK
+      list slots $1
+STEPS
+}

@@ -1,0 +1,42 @@
+# A signed-in player saves over a slot that the cloud holds too.
+device=phone
+
+prepare() {
+    use_device phone
+    drive <<STEPS
+      $FIRST_SIGN_IN
+      $(PAUSE_WITH_SCORE 100000)
+      tap BtnSave
+      tap Slot1
+      expect text _SAVE_COMPLETE
+      tap BtnOK
+STEPS
+    # What a start fetches once is in place, so that the journey's operations are those of the save.
+    drive <<STEPS
+      $WELCOME_BACK
+      wait 5
+STEPS
+    # The player chose to give up the old save when she confirmed.
+    check_options=(--new-score 300000 --overwritten "$(md5sum <"$(slot_file 0)" | cut -c1-32 | tr a-f A-F)")
+}
+
+journey() {
+    drive <<STEPS
+      $WELCOME_BACK
+      $(PAUSE_WITH_SCORE 300000)
+      tap BtnSave
+      tap Slot1
+      expect text _DIALOG_TITLE_SAVE_CONFIRMATION
+      tap BtnYes
+      expect text _SAVE_COMPLETE
+      run told save 300000
+      tap BtnOK
+STEPS
+}
+
+restart() {
+    drive <<STEPS
+      $WELCOME_BACK
+      list slots $1
+STEPS
+}

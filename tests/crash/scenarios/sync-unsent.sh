@@ -1,0 +1,48 @@
+# Twice the player saves over a slot and the upload fails, each time followed by a start with the sign-in sync. The
+# cloud's copy has not changed meanwhile, so neither of her saves may be lost.
+device=phone
+
+# unsent SCORE: saves over slot 1 while the upload fails.
+unsent() {
+    drive <<STEPS
+      $WELCOME_BACK
+      $(PAUSE_WITH_SCORE "$1")
+      run server_fault /storage/upload fail times=1
+      tap BtnSave
+      tap Slot1
+      expect text _DIALOG_TITLE_SAVE_CONFIRMATION
+      tap BtnYes
+      expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
+      tap BtnOK
+STEPS
+}
+
+prepare() {
+    use_device phone
+    drive <<STEPS
+      $FIRST_SIGN_IN
+      $(PAUSE_WITH_SCORE 100000)
+      tap BtnSave
+      tap Slot1
+      expect text _SAVE_COMPLETE
+STEPS
+    unsent 110000
+    unsent 120000
+}
+
+journey() {
+    drive <<STEPS
+      $WELCOME_BACK
+      tap BtnStart
+      tap BtnLoad
+      tap Slot1
+      expect game playing
+STEPS
+}
+
+restart() {
+    drive <<STEPS
+      $WELCOME_BACK
+      list slots $1
+STEPS
+}

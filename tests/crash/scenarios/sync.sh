@@ -1,0 +1,44 @@
+# A player's later save from her tablet reaches her phone, whose own save is kept as the backup.
+device=phone
+
+prepare() {
+    use_device phone
+    drive <<STEPS
+      $FIRST_SIGN_IN
+      $(PAUSE_WITH_SCORE 100000)
+      tap BtnSave
+      tap Slot1
+      expect text _SAVE_COMPLETE
+STEPS
+    # What a start fetches once is in place, so that the journey's operations are those of the sync.
+    drive <<STEPS
+      $WELCOME_BACK
+      wait 5
+STEPS
+    use_device tablet
+    drive <<STEPS
+      $FIRST_SIGN_IN
+      $(LOAD_SLOT 1 100000)
+      tap BtnPause
+      memory score 0x500000
+      tap BtnSave
+      tap Slot1
+      expect text _DIALOG_TITLE_SAVE_CONFIRMATION
+      tap BtnYes
+      expect text _SAVE_COMPLETE
+STEPS
+}
+
+journey() {
+    drive <<STEPS
+      $WELCOME_BACK
+      $(LOAD_SLOT 1 500000)
+STEPS
+}
+
+restart() {
+    drive <<STEPS
+      $WELCOME_BACK
+      list slots $1
+STEPS
+}

@@ -1,0 +1,66 @@
+#include "platform/storage/CrashPoints.h"
+
+#include "platform/storage/Files.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sstream>
+
+// Each case runs the counted operations in a child, which reads the environment afresh; this process counts nothing.
+namespace zarnok {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(CrashPoints, TraceEachOperationInOrderWithThoseOfALibrary)
+{
+    const fs::path trace = files::DataFolder() / "trace";
+    const fs::path file = files::DataFolder() / "slot";
+    EXPECT_EXIT((setenv("ZARNOK_CRASH_TRACE", trace.c_str(), 1), (void)files::Replace(file, "new"),
+                 zarnok_crash_point("write", "by a library"), (void)files::Delete(file), std::_Exit(0)),
+                testing::ExitedWithCode(0), "");
+
+    const std::string folder = files::DataFolder().string();
+    EXPECT_THAT(Lines(*files::Read(trace)),
+                testing::ElementsAre(testing::MatchesRegex("1 create " + file.string() + "\\.[0-9]+-0\\.tmp"),
+                                     testing::StartsWith("2 write " + file.string() + "."),
+                                     testing::StartsWith("3 flush " + file.string() + "."), "4 rename " + file.string(),
+                                     "5 flush " + folder, "6 write by a library", "7 unlink " + file.string()));
+}
+
+TEST(CrashPoints, AKillBeforeEachOperationOfAReplaceLeavesTheOldFileUntilTheRename)
+{
+    const fs::path file = files::DataFolder() / "slot";
+    const struct {
+        const char* at;
+        std::string_view left;
+    } cases[] = {{"1", "old"}, {"2", "old"}, {"3", "old"}, {"4", "old"}, {"5", "new"}};
+    for (const auto& kill : cases) {
+        EXPECT_EXIT(((void)files::Replace(file, "old"), std::_Exit(0)), testing::ExitedWithCode(0), "");
+        EXPECT_EXIT((setenv("ZARNOK_CRASH_AT", kill.at, 1), (void)files::Replace(file, "new")),
+                    testing::KilledBySignal(SIGKILL), "")
+            << kill.at;
+        EXPECT_EQ(*files::Read(file), kill.left) << kill.at;
+    }
+}
+
+TEST(CrashPoints, AKillAfterTheLastOperationIsNone)
+{
+    const fs::path file = files::DataFolder() / "slot";
+    EXPECT_EXIT((setenv("ZARNOK_CRASH_AT", "6", 1), (void)files::Replace(file, "new"), std::_Exit(0)),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EQ(*files::Read(file), "new");
+}
+
+} // namespace
+} // namespace zarnok

@@ -1,0 +1,45 @@
+#include "backend/AccountManager.h"
+#include "platform/codec/Json.h"
+#include "platform/storage/Files.h"
+#include "saves/GameSave.h"
+#include "tools/drive/Driver.h"
+
+namespace zarnok::drive {
+namespace {
+
+/// The slots as the app reads them once no synchronisation is on its way, for a test that compares them with the files.
+Status ListSlots(Words& words)
+{
+    const std::string file = words.Next();
+    if (file.empty())
+        return Error{"name a file"};
+    const AccountManager* account = AccountManager::instance();
+    // A synchronisation still on its way would change the slots after the list.
+    if (Status synced = Eventually([&]() -> Status {
+            return account && account->HasSyncToAwait() ? Error{"the synchronisation has failed or not ended"}
+                                                        : Status(Ok);
+        });
+        !synced)
+        return synced;
+    GameSave& saves = GameSave::Instance();
+    Json slots = Json::array();
+    for (int slot = GameSave::kOfflineSlot; slot < GameSave::totalSlot(); ++slot) {
+        if (!saves.IsExist(slot))
+            continue;
+        slots.push_back({{"slot", slot},
+                         {"checksum", saves.GetSlotChecksum(slot)},
+                         {"time", saves.GetSlotModifyTime(slot)},
+                         {"language", saves.GetSlotLanguage(slot)},
+                         {"cheat", saves.GetSlotCheatStatus(slot)}});
+    }
+    Json list = {{"folder", saves.RootPath().string()}, {"slots", slots}};
+    // What the main menu offers is known once the app has started.
+    if (account)
+        list["offlineOffered"] = account->HasLocalSaveForReconnect();
+    return files::Replace(file, json::Write(list, 1));
+}
+
+const StepGroup group{{"list slots", ListSlots}};
+
+} // namespace
+} // namespace zarnok::drive
