@@ -1,5 +1,5 @@
 # Twice the player saves over a slot and the upload fails, each time followed by a start with the sign-in sync. The
-# cloud's copy has not changed meanwhile, so neither of her saves may be lost.
+# cloud's copy has not changed meanwhile. No save may be lost but the one she confirmed the second save over.
 device=phone
 
 # unsent SCORE: saves over slot 1 while the upload fails.
@@ -11,6 +11,7 @@ unsent() {
       tap BtnSave
       tap Slot1
       expect text _DIALOG_TITLE_SAVE_CONFIRMATION
+      run md5sum <"$(slot_file 0)" | cut -c1-32 | tr a-f A-F >"$work/confirmed-over-$1"
       tap BtnYes
       expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
       tap BtnOK
@@ -28,6 +29,8 @@ prepare() {
 STEPS
     unsent 110000
     unsent 120000
+    # What the slot held when she confirmed the second save over it, which is the first once the sync has kept it.
+    check_options=(--overwritten "$(<"$work/confirmed-over-120000")")
 }
 
 journey() {
