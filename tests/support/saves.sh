@@ -36,6 +36,12 @@ PAUSE_WITH_SCORE() {
     printf '%s\n' play fight "tap BtnPause" "expect game paused" "memory score 0x$1"
 }
 
+# SAVE_IN_SLOT1 DIGITS: plays a new game with that score and saves it into the first slot, which must be free.
+SAVE_IN_SLOT1() {
+    PAUSE_WITH_SCORE "$1"
+    printf '%s\n' "tap BtnSave" "tap Slot1" "expect text _SAVE_COMPLETE"
+}
+
 # LOAD_SLOT 1|2|3 DIGITS: from the main menu, loads a slot and expects that score.
 LOAD_SLOT() {
     printf '%s\n' "tap BtnStart" "tap BtnLoad" "tap Slot$1" "expect game playing" "expect memory score 0x$2"

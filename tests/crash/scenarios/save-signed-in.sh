@@ -5,10 +5,7 @@ prepare() {
     use_device phone
     drive <<STEPS
       $FIRST_SIGN_IN
-      $(PAUSE_WITH_SCORE 100000)
-      tap BtnSave
-      tap Slot1
-      expect text _SAVE_COMPLETE
+      $(SAVE_IN_SLOT1 100000)
       tap BtnOK
 STEPS
     # What a start fetches once is in place, so that the journey's operations are those of the save.

@@ -22,10 +22,7 @@ prepare() {
     use_device phone
     drive <<STEPS
       $FIRST_SIGN_IN
-      $(PAUSE_WITH_SCORE 100000)
-      tap BtnSave
-      tap Slot1
-      expect text _SAVE_COMPLETE
+      $(SAVE_IN_SLOT1 100000)
 STEPS
     unsent 110000
     unsent 120000
