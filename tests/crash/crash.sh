@@ -4,12 +4,19 @@
 # A scenario sets `device`, the device of the journey, and defines:
 #   prepare          makes the devices and the server's state that each run starts from, in $work
 #   journey          one drive, the one that is killed; it calls `told` for what the player was told was done
-#   restart FILE     the drive after the kill, which ends with `list slots FILE`
+#   restart FILE     (optional) the drive after the kill, which ends with `list slots FILE`; by default a start of a
+#                    player who signed in before
 #   check_options    (optional) an array of more options for zarnok-crash-check
 #   finish           (optional) runs once the harness has noted the prepared saves
 # ZARNOK_CRASH_LIST=1 lists the journey's file operations and kills at none. ZARNOK_CRASH_JOBS runs that many at once.
 scenario=$1
 check_options=()
+restart() {
+    drive <<STEPS
+      $WELCOME_BACK
+      list slots $1
+STEPS
+}
 source "$scenario"
 
 harness=$work/crash

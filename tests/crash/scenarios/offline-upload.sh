@@ -32,10 +32,3 @@ journey() {
       expect pref has_local_save_for_reconnect 0
 STEPS
 }
-
-restart() {
-    drive <<STEPS
-      $WELCOME_BACK
-      list slots $1
-STEPS
-}

@@ -24,10 +24,3 @@ journey() {
       run told save 200000
 STEPS
 }
-
-restart() {
-    drive <<STEPS
-      $WELCOME_BACK
-      list slots $1
-STEPS
-}

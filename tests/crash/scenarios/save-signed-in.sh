@@ -30,10 +30,3 @@ journey() {
       tap BtnOK
 STEPS
 }
-
-restart() {
-    drive <<STEPS
-      $WELCOME_BACK
-      list slots $1
-STEPS
-}

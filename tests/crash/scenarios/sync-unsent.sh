@@ -39,10 +39,3 @@ journey() {
       expect game playing
 STEPS
 }
-
-restart() {
-    drive <<STEPS
-      $WELCOME_BACK
-      list slots $1
-STEPS
-}

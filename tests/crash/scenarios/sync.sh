@@ -32,10 +32,3 @@ journey() {
       $(LOAD_SLOT 1 500000)
 STEPS
 }
-
-restart() {
-    drive <<STEPS
-      $WELCOME_BACK
-      list slots $1
-STEPS
-}
