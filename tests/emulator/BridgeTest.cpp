@@ -1,6 +1,7 @@
 #include "emulator/bridge/DelegateHandler.h"
 #include "emulator/bridge/KolmarOmbrel.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Resources.h"
 #include "standins/console/game/Memory.h"
 #include "tests/support/Frames.h"
@@ -61,6 +62,22 @@ TEST(KolmarOmbrelTest, DoesWithoutTheEntryPointsThatNoGameCalls)
     EXPECT_EQ(emulator.GetRomAt(0xA), 0);
     EXPECT_FALSE(emulator.IsInMultiplayerMode());
     emulator.Destroyed();
+}
+
+TEST(KolmarOmbrelTest, KeepsTheBatteryRamAsideOnlyWhileTheLibraryWritesIt)
+{
+    const auto library = *ombrix::OpenEmulator();
+    KolmarOmbrel emulator(library);
+    emulator.Init();
+    const files::Path bram = files::DataFolder() / "Bram.sav";
+    emulator.EmulatorSetBramSavePath(bram);
+    ASSERT_TRUE(emulator.StartGame(*resources::LoadBytes("ROMs/R_EN")));
+    for (int pause = 0; pause < 2; ++pause) {
+        emulator.OnPause();
+        EXPECT_GT(std::filesystem::file_size(bram), 0U);
+        EXPECT_FALSE(files::IsFile(bram.string() + ".rollback"));
+        emulator.OnResume();
+    }
 }
 
 TEST(KolmarOmbrelTest, GivesNoStateWhenPackingFails)

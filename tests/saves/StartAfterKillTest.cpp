@@ -114,6 +114,17 @@ TEST_F(StartAfterKill, ARecordedSaveStandsThoughItsRollbackWasLeft)
     EXPECT_FALSE(files::IsFile(rollback));
 }
 
+TEST_F(StartAfterKill, TheBatteryRamTornByTheLibraryComesBackWhole)
+{
+    const files::Path bram = Saves().GetBramSlotPath();
+    WriteFile(bram, "whole");
+    ASSERT_TRUE(WriteGuarded(bram, [](const files::Path& path) { return bool(files::Replace(path, "to")); }));
+
+    Start();
+    EXPECT_EQ(Contents(bram), "whole");
+    EXPECT_FALSE(files::IsFile(bram.string() + ".rollback"));
+}
+
 TEST_F(StartAfterKill, AnOfflineSaveIsOfferedExactlyWhenItIsThere)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include "emulator/bridge/DelegateHandler.h"
 #include "input/GameInputController.h"
 #include "platform/scene/World.h"
+#include "saves/GameSave.h"
 
 namespace zarnok {
 namespace {
@@ -25,8 +26,9 @@ void KolmarOmbrel::Init()
     curTexture = std::make_shared<Texture>(EMULATOR_WIDTH, EMULATOR_HEIGHT, Texture::Format::Rgb);
 }
 
-void KolmarOmbrel::EmulatorSetBramSavePath(const std::filesystem::path& filePath) const
+void KolmarOmbrel::EmulatorSetBramSavePath(const std::filesystem::path& filePath)
 {
+    _bramPath = filePath;
     _library.SetBramSavePath(filePath.c_str());
 }
 
@@ -60,7 +62,15 @@ bool KolmarOmbrel::RenderFrameRewindBuffer()
 void KolmarOmbrel::OnPause()
 {
     _library.OnPauseOmbrix();
-    _library.SaveBram();
+    if (_bramPath.empty())
+        return _library.SaveBram();
+    // The library writes the battery RAM in place, so the last whole one stays aside until it has returned. A game
+    // without battery RAM writes nothing, which only puts the nothing back.
+    if (WriteGuarded(_bramPath, [this](const std::filesystem::path&) {
+            _library.SaveBram();
+            return true;
+        }))
+        (void)ConfirmWrite(_bramPath);
 }
 
 bool KolmarOmbrel::SaveGame(const std::filesystem::path& filePath)

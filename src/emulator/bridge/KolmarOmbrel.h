@@ -19,7 +19,7 @@ public:
     /// The entry points that no game calls may be missing: their operations then do nothing, or answer 0.
     explicit KolmarOmbrel(const ombrix::EmulatorApi& library) : _library(library) {}
 
-    void EmulatorSetBramSavePath(const std::filesystem::path& filePath) const;
+    void EmulatorSetBramSavePath(const std::filesystem::path& filePath);
 
     void Init() override;
     bool StartGame(std::span<const std::byte> rom) override;
@@ -67,6 +67,7 @@ public:
 
 private:
     const ombrix::EmulatorApi _library;
+    std::filesystem::path _bramPath;
     std::vector<std::byte> _BUFFER;
 };
 
