@@ -1,5 +1,7 @@
 #include "backend/Records.h"
 
+#include "platform/codec/Strings.h"
+
 #include <re2/re2.h>
 
 #include <chrono>
@@ -133,17 +135,57 @@ bool ReadRecord(const Json& value, CloudGameDataCollection& out)
     return ReadRecord(json::Member(value, "datas"), out.datas);
 }
 
+namespace {
+
+/// The last moment of the year 9999.
+constexpr std::int64_t kLatestTime = 253'402'300'799'999;
+
+std::optional<std::int64_t> ToMilliseconds(int year, int month, int day, int hour, int minute, int second)
+{
+    const auto date = std::chrono::year(year) / month / day;
+    if (!date.ok())
+        return std::nullopt;
+    const std::chrono::milliseconds midnight = std::chrono::sys_days(date).time_since_epoch();
+    return midnight.count() + ((hour * 60 + minute) * 60 + second) * 1000;
+}
+
+std::optional<std::int64_t> ParseIsoDate(std::string_view text)
+{
+    static const RE2 pattern(R"((\d{4})-(\d\d)-(\d\d)[T ]([01]\d|2[0-3]):([0-5]\d):([0-5]\d)(?:\.(\d{1,9}))?)"
+                             R"((?:Z|([+-])([01]\d|2[0-3]):?([0-5]\d))?)");
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    // Groups that may not take part are read as text: an empty one is no number.
+    std::string fraction, sign, zoneHours, zoneMinutes;
+    if (!RE2::FullMatch(text, pattern, &year, &month, &day, &hour, &minute, &second, &fraction, &sign, &zoneHours,
+                        &zoneMinutes))
+        return std::nullopt;
+    const auto local = ToMilliseconds(year, month, day, hour, minute, second);
+    if (!local)
+        return std::nullopt;
+    const auto number = [](const std::string& digits) { return strings::ParseInt64(digits).value_or(0); };
+    const std::int64_t zone = (sign == "-" ? -1 : 1) * (number(zoneHours) * 60 + number(zoneMinutes)) * 60'000;
+    return *local + number((fraction + "00").substr(0, 3)) - zone;
+}
+
+} // namespace
+
 std::optional<std::int64_t> ParseBackendDate(std::string_view text)
 {
     static const RE2 pattern(R"((\d\d)/(\d\d)/(\d{4}) ([01]\d|2[0-3]):([0-5]\d):([0-5]\d))");
     int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
     if (!RE2::FullMatch(text, pattern, &day, &month, &year, &hour, &minute, &second))
         return std::nullopt;
-    const auto date = std::chrono::year(year) / month / day;
-    if (!date.ok())
-        return std::nullopt;
-    const std::chrono::milliseconds midnight = std::chrono::sys_days(date).time_since_epoch();
-    return midnight.count() + ((hour * 60 + minute) * 60 + second) * 1000;
+    return ToMilliseconds(year, month, day, hour, minute, second);
+}
+
+std::optional<std::int64_t> ParseCellDate(std::string_view text)
+{
+    if (const auto date = ParseBackendDate(text))
+        return date;
+    if (const auto milliseconds = strings::ParseInt64(text);
+        milliseconds && *milliseconds >= 0 && *milliseconds <= kLatestTime)
+        return milliseconds;
+    return ParseIsoDate(text);
 }
 
 } // namespace zarnok

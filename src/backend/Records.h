@@ -145,5 +145,8 @@ bool ReadRecord(const Json& value, std::vector<T>& out)
 
 /// Milliseconds since 1970 for exactly "dd/MM/yyyy HH:mm:ss", taken as UTC.
 std::optional<std::int64_t> ParseBackendDate(std::string_view text);
+/// A cell's date. Besides that pattern, a backend may well answer with the milliseconds that the app sent it, or in
+/// ISO 8601 ("2024-02-29T13:04:05.250Z", "+01:00", no zone for UTC).
+std::optional<std::int64_t> ParseCellDate(std::string_view text);
 
 } // namespace zarnok

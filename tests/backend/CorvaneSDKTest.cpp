@@ -165,5 +165,25 @@ TEST(BackendDateTest, ReadsOnlyRealDatesInTheExactPattern)
         EXPECT_EQ(ParseBackendDate(text), std::nullopt) << text;
 }
 
+TEST(BackendDateTest, ReadsACellsDateInEachFormThatABackendMayWellUse)
+{
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"29/02/2024 00:00:00", 1'709'164'800'000},
+        {"1709164800250", 1'709'164'800'250},
+        {"2024-02-29T00:00:00Z", 1'709'164'800'000},
+        {"2024-02-29 00:00:00", 1'709'164'800'000},
+        {"2024-02-29T00:00:00.25Z", 1'709'164'800'250},
+        {"2024-02-29T01:30:00+01:30", 1'709'164'800'000},
+        {"2024-02-28T23:00:00-0100", 1'709'164'800'000},
+        {"", std::nullopt},
+        {"-5", std::nullopt},
+        {"2023-02-29T00:00:00Z", std::nullopt},
+        {"2024-02-29T00:00:00 UTC", std::nullopt},
+        {"99999999999999999", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ParseCellDate(text), expected) << text;
+}
+
 } // namespace
 } // namespace zarnok

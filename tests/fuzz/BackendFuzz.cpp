@@ -27,6 +27,8 @@ void Fuzz(std::string_view input)
         envelope.data);
     if (TokenResult token; ReadRecord(envelope.data, token))
         ParseBackendDate(token.expireDate);
+    if (GameCellDTO cell; ReadRecord(envelope.data, cell))
+        ParseCellDate(cell.dateUpdate);
 }
 
 } // namespace zarnok

@@ -62,7 +62,7 @@ TEST_F(OnlineClient, FollowsTheRoom)
     EXPECT_EQ(client.wattingSeconds, 45);
     EXPECT_EQ(client.cloudState.status, STATE_WAITTING_PLAYER);
 
-    Receive("01 26  06 26 0A 03 0A 01 62  05 22 0A 02 08 03");
+    Receive("06 26 0A 03 0A 01 62  05 22 0A 02 08 03");
     Receive("0F 23 08 01 12 03 0A 01 61 1A 05 08 05 12 01 61");
     EXPECT_EQ(client.cloudState.owner, "a");
     Receive("0A 24 0A 03 0A 01 62 12 02 08 04");
@@ -84,6 +84,21 @@ TEST_F(OnlineClient, SkipsOnlyTheSystemFrameThatDoesNotDecode)
 {
     Receive("01 20  05 22 0A 02 08 07  03 27 08 00  01 40  05 22 0A 02 08 03");
     EXPECT_THAT(events, ElementsAre(STATUS_CHANGED));
+}
+
+// A relay's encoder writes an answer whose fields are all unset as a frame without body; the upload hangs on the leave.
+TEST_F(OnlineClient, TakesAFrameWithoutBodyAsAnAnswerWithoutFields)
+{
+    Receive(kLogin);
+    events.clear();
+    Receive("01 26  01 22  01 24  01 25");
+    EXPECT_THAT(events, ElementsAre(PLAYER_JOIN, PLAYER_RESUMED, PLAYER_LEAVE));
+    EXPECT_TRUE(client.needBackupState);
+    EXPECT_EQ(client.cloudState.status, STATE_WAITTING_PLAYER);
+
+    events.clear();
+    Receive("01 23  01 20");
+    EXPECT_THAT(events, ElementsAre()) << "a pause or a login answer has a required field";
 }
 
 TEST_F(OnlineClient, ReconnectsWithTheLastTokenAndTheSameListeners)

@@ -106,11 +106,15 @@ TEST_F(CloudCells, EachFailureOfAnUploadHasItsCode)
 
 TEST_F(CloudCells, TheListIsReadAsJsonWhateverSurroundsIt)
 {
-    server.AddFault(
-        {"cells/data", "reply", R"({"message":"data","status":201,"data":[null,{"gameCellId":"a"}],"x":"]"})"});
-    Outcome<std::vector<GameCellDownloadDTO>> list;
-    Sdk().GetGameCellList_New(list.Succeed(), list.Failed());
-    EXPECT_THAT(list.Await().value.value(), ElementsAre(testing::Field(&GameCellDownloadDTO::gameCellId, "a")));
+    // The second holds the list as a collection record.
+    for (const char* body : {R"({"message":"data","status":201,"data":[null,{"gameCellId":"a"}],"x":"]"})",
+                             R"({"status":200,"data":{"data":[{"gameCellId":"a","extra":null}]}})"}) {
+        server.AddFault({.match = "cells/data", .kind = "reply", .body = body, .times = 1});
+        Outcome<std::vector<GameCellDownloadDTO>> list;
+        Sdk().GetGameCellList_New(list.Succeed(), list.Failed());
+        EXPECT_THAT(list.Await().value.value(), ElementsAre(testing::Field(&GameCellDownloadDTO::gameCellId, "a")))
+            << body;
+    }
 }
 
 TEST_F(CloudCells, TheServerKeepsCellsFromOtherPlayersAndOverARestart)

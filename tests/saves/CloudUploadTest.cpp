@@ -186,5 +186,22 @@ TEST_F(CloudUpload, AStoredCellUnderAnotherChecksumIsAFailedSave)
     EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(0), kCloudTime);
 }
 
+TEST_F(CloudUpload, TheStoredCellsDateMayComeAsTheMillisecondsSentOrInIso8601)
+{
+    StartPausedGame();
+    ASSERT_TRUE(Save(0));
+    const CloudSaves::Cell cell = Account().ListCloudSaveInfo()->at(0);
+    for (const std::string& date : {std::to_string(kCloudTime), std::string("2020-01-02T03:04:05.000Z")}) {
+        const Json stored = {{"gameCellId", cell.gameCellId}, {"checksum", cell.checksum}, {"dateUpdate", date}};
+        server.AddFault({.match = "PUT /api",
+                         .kind = "reply",
+                         .body = json::Write({{"status", 200}, {"data", stored}}),
+                         .times = 1});
+        GameSave::Instance().SetSlotModifyTime(0, 0);
+        EXPECT_TRUE(Save(0)) << date;
+        EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(0), kCloudTime) << date;
+    }
+}
+
 } // namespace
 } // namespace zarnok

@@ -3,6 +3,14 @@
 #include "multiplayer/MultiplayerManager.h"
 
 namespace zarnok {
+namespace {
+
+// Proto2 writes nothing for a message whose fields are all optional and unset, and a frame with an empty body is the
+// frame without one. So only the answers that hold a required field cannot come without a body.
+template <class M>
+constexpr bool kNeedsBody = std::is_same_v<M, proto::LoginResponse> || std::is_same_v<M, proto::MessagePauseResponse>;
+
+} // namespace
 
 Status IngameHandler::procMessage(int cmd, const std::optional<std::string>& buffer)
 {
@@ -67,9 +75,9 @@ Status SystemHandler::procMessage(int cmd, const std::optional<std::string>& buf
 template <class M>
 Status SystemHandler::Decode(const std::optional<std::string>& buffer)
 {
-    if (!buffer)
+    if (!buffer && kNeedsBody<M>)
         return Error{"no body"};
-    const auto message = ProtoSerializer<M>::Deserialize(*buffer);
+    const auto message = ProtoSerializer<M>::Deserialize(buffer.value_or(""));
     if (!message)
         return message.error();
     On(*message);

@@ -142,7 +142,7 @@ Status CloudSaves::RecordDetails(int slot, const Cell& cell)
     GameSave& saves = GameSave::Instance();
     saves.SetSlotPlaytime(slot, 0);
     // A date that cannot be read leaves the file's own time, not that of the save the slot held before.
-    const auto time = ParseBackendDate(cell.dateUpdate);
+    const auto time = ParseCellDate(cell.dateUpdate);
     Status recorded = saves.RecordSlotDetails(
         slot, {.saveTime = time.value_or(0),
                .language = cell.lang,

@@ -46,10 +46,12 @@ http::Fields ReadPresignedFields(const std::string& body, const Json& data)
 void CorvaneSDK::GetGameCellList_New(OnSucceed<std::vector<GameCellDownloadDTO>> succeed, OnFailed failed)
 {
     const auto read = [succeed = std::move(succeed)](const ResultMessage<Json>& envelope, const std::string&) {
-        if (!envelope.data.is_array())
+        // The array is the data, or the "data" of a collection record there.
+        const Json& array = envelope.data.is_object() ? json::Member(envelope.data, "data") : envelope.data;
+        if (!array.is_array())
             return false;
         std::vector<GameCellDownloadDTO> cells;
-        for (const Json& item : envelope.data)
+        for (const Json& item : array)
             if (!item.is_null() && (!ReadRecord(item, cells.emplace_back()) || cells.back().gameCellId.empty()))
                 return false;
         if (succeed)

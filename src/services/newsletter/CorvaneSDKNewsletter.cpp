@@ -112,9 +112,11 @@ void CorvaneSDK::sendSubscribe_mParticle(std::string gamename, std::string email
 
 void CorvaneSDK::sendSubcriberMail(const std::string& mail, OnSucceedSubMail succeed, OnFailedSubMail failed)
 {
-    // The envelope's data is the mailing service's own answer, as a JSON text: a member's record or an error's.
+    // The envelope's data is the mailing service's own answer, a member's record or an error's: as a JSON text, or
+    // taken into the envelope as it stands.
     const auto read = [succeed, failed](const ResultMessage<Json>& envelope, const std::string&) {
-        const std::optional<Json> record = json::ParseObject(json::AsString(envelope.data).value_or(""));
+        const std::optional<Json> record =
+            envelope.data.is_object() ? envelope.data : json::ParseObject(json::AsString(envelope.data).value_or(""));
         if (!record)
             return false;
         const bool subscribed = json::GetString(*record, "status") == "subscribed";

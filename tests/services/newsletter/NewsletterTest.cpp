@@ -123,6 +123,11 @@ TEST_F(NewsletterTest, TheMailingListKnowsItsMembers)
 
     EXPECT_EQ(check("vex%40mail.test"), "ok");
     EXPECT_EQ(check("ex%40mail.test"), "Resource Not Found: The address is not on the list.");
+    server.AddFault({.match = "mailchimp",
+                     .kind = "reply",
+                     .body = R"({"status":200,"data":{"status":"subscribed"}})",
+                     .times = 1});
+    EXPECT_EQ(check("ex%40mail.test"), "ok") << "the answer as an object, not a text";
     server.AddFault({.match = "mailchimp", .kind = "fail"});
     EXPECT_THAT(check("vex%40mail.test"), StartsWith("102: "));
 }
