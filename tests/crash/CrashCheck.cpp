@@ -267,9 +267,11 @@ private:
             const auto details = known.find(save->md5);
             if (details != known.end()) {
                 const auto& wanted = details->second;
-                const bool same = std::abs(time - wanted["time"].get<std::int64_t>()) < 1000 &&
-                                  cheat == wanted["cheat"].get<bool>() && slot["language"] == wanted["language"];
-                if (!same && !ownTime)
+                const bool marks = cheat == wanted["cheat"].get<bool>() && slot["language"] == wanted["language"];
+                const bool same = std::abs(time - wanted["time"].get<std::int64_t>()) < 1000 && marks;
+                // A record made with its file has its time: only the marks tell one that was not believed.
+                const bool notBelieved = ownTime && (marks || (!cheat && slot["language"] == "EN"));
+                if (!same && !notBelieved)
                     Fail("slot {}: its details (time {}, cheat {}, language {}) are not those of its file "
                          "(time {}, cheat {}, language {})",
                          number, time, cheat, slot["language"].dump(), wanted["time"].dump(), wanted["cheat"].dump(),

@@ -83,6 +83,10 @@ run_once() {
         echo "the journey failed by itself ($status):"
         sed 's/^/  /' "$dir/journey.log"
     fi
+    # A journey that ends before its Nth operation checks nothing that the run without a kill has not.
+    if [[ -n ${1:-} ]] && ! grep -q '^killed before' "$dir/trace" 2>/dev/null; then
+        echo "the journey was not killed: it performed $(wc -l <"$dir/trace" 2>/dev/null || echo 0) file operations"
+    fi
     # Without internet nothing can repair the slots from the cloud. Then as the scenario restarts.
     check_restart "without internet" restart_offline
     check_restart "" restart
