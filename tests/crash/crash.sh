@@ -22,9 +22,14 @@ source "$scenario"
 harness=$work/crash
 mkdir -p "$harness/runs"
 
-# told WHAT: the player has just been told that this is done; zarnok-crash-check says what WHAT can be.
+# told WHAT: the player has just been told that this is done; zarnok-crash-check says what WHAT can be. For
+# "file PATH", a file of the data folder, it notes the file's MD5 as it is now.
 told() {
-    echo "$*" >>"$told_file"
+    if [[ $1 == file ]]; then
+        echo "file $2 $(md5sum <"$ZARNOK_DATA_DIR/$2" | cut -c1-32)" >>"$told_file"
+    else
+        echo "$*" >>"$told_file"
+    fi
 }
 
 server_start "$work/server"
