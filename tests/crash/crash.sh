@@ -9,6 +9,7 @@
 #   check_options    (optional) an array of more options for zarnok-crash-check
 #   finish           (optional) runs once the harness has noted the prepared saves
 # ZARNOK_CRASH_LIST=1 lists the journey's file operations and kills at none. ZARNOK_CRASH_JOBS runs that many at once.
+# ZARNOK_CONSOLE_WRITES_IN_PLACE=0 has the library draft its files and rename them, where by default it writes in place.
 scenario=$1
 check_options=()
 restart() {
@@ -82,7 +83,7 @@ run_once() {
     server_start "$dir/server"
     since=$(date +%s%3N)
     # The library may write the slot in place, as one by others might.
-    ZARNOK_CONSOLE_WRITES_IN_PLACE=1 ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=${1:-} journey \
+    ZARNOK_CONSOLE_WRITES_IN_PLACE=${ZARNOK_CONSOLE_WRITES_IN_PLACE-1} ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=${1:-} journey \
         >"$dir/journey.log" 2>&1 || status=$?
     if ((status != 0 && status != 137)); then
         echo "the journey failed by itself ($status):"
