@@ -101,7 +101,11 @@ int GameSave::SlotOfCurrentGame(int index)
 const files::Path& GameSave::RootPath()
 {
     if (_rootPath.empty()) {
-        _rootPath = files::DataFolder() / (AccountManager::IsUnderage() ? kUnderageFolder : kFolder);
+        const bool underage = AccountManager::IsUnderage();
+        // The age may be learnt after the start's copy; an empty folder made here would pass for a finished one.
+        if (underage)
+            CopyFolderSaveToSaveUnderAge();
+        _rootPath = files::DataFolder() / (underage ? kUnderageFolder : kFolder);
         if (Status created = files::CreateFolder(_rootPath); !created)
             Warn("{}", created.error().message);
     }

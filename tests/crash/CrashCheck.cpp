@@ -11,7 +11,7 @@
 //     --new-score WORD   the score of a save that the journey makes, in the memory word's hex
 //     --overwritten MD5  a save that the player chose to overwrite
 //     --since MS         when the journey started
-//     --told FILE        what the journey was told was done: "save WORD" or "pref KEY VALUE"
+//     --told FILE        what the journey was told was done: "save WORD", "pref KEY VALUE" or "file PATH MD5"
 //     --underage         the under-age copy: when the app took the player to be under age, Save_Underage holds
 //                        each slot file of Save, and nothing else
 //   prints each invariant that does not hold and fails, or prints nothing.
@@ -267,9 +267,11 @@ private:
             const auto details = known.find(save->md5);
             if (details != known.end()) {
                 const auto& wanted = details->second;
-                const bool same = std::abs(time - wanted["time"].get<std::int64_t>()) < 1000 &&
-                                  cheat == wanted["cheat"].get<bool>() && slot["language"] == wanted["language"];
-                if (!same && !ownTime)
+                const bool marks = cheat == wanted["cheat"].get<bool>() && slot["language"] == wanted["language"];
+                const bool same = std::abs(time - wanted["time"].get<std::int64_t>()) < 1000 && marks;
+                // A record made with its file has its time: only the marks tell one that was not believed.
+                const bool notBelieved = ownTime && (marks || (!cheat && slot["language"] == "EN"));
+                if (!same && !notBelieved)
                     Fail("slot {}: its details (time {}, cheat {}, language {}) are not those of its file "
                          "(time {}, cheat {}, language {})",
                          number, time, cheat, slot["language"].dump(), wanted["time"].dump(), wanted["cheat"].dump(),
@@ -325,6 +327,13 @@ private:
                                                                                       : found->dump();
                 if (stored != value)
                     Fail("the confirmed setting {} is \"{}\", not \"{}\"", key, stored, value);
+            } else if (kind == "file") {
+                words >> key >> value;
+                const fs::path path = _options.device / key;
+                std::string md5 = fs::exists(path) ? Md5(ReadFile(path)) : "";
+                std::ranges::transform(md5, md5.begin(), [](unsigned char c) { return std::tolower(c); });
+                if (md5 != value)
+                    Fail("the confirmed {} is not what it was when the player was told", key);
             } else if (!kind.empty()) {
                 Fail("cannot check \"{}\"", line);
             }

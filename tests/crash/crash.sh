@@ -9,6 +9,7 @@
 #   check_options    (optional) an array of more options for zarnok-crash-check
 #   finish           (optional) runs once the harness has noted the prepared saves
 # ZARNOK_CRASH_LIST=1 lists the journey's file operations and kills at none. ZARNOK_CRASH_JOBS runs that many at once.
+# ZARNOK_CONSOLE_WRITES_IN_PLACE=0 has the library draft its files and rename them, where by default it writes in place.
 scenario=$1
 check_options=()
 restart() {
@@ -22,9 +23,14 @@ source "$scenario"
 harness=$work/crash
 mkdir -p "$harness/runs"
 
-# told WHAT: the player has just been told that this is done; zarnok-crash-check says what WHAT can be.
+# told WHAT: the player has just been told that this is done; zarnok-crash-check says what WHAT can be. For
+# "file PATH", a file of the data folder, it notes the file's MD5 as it is now.
 told() {
-    echo "$*" >>"$told_file"
+    if [[ $1 == file ]]; then
+        echo "file $2 $(md5sum <"$ZARNOK_DATA_DIR/$2" | cut -c1-32)" >>"$told_file"
+    else
+        echo "$*" >>"$told_file"
+    fi
 }
 
 server_start "$work/server"
@@ -77,11 +83,15 @@ run_once() {
     server_start "$dir/server"
     since=$(date +%s%3N)
     # The library may write the slot in place, as one by others might.
-    ZARNOK_CONSOLE_WRITES_IN_PLACE=1 ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=${1:-} journey \
+    ZARNOK_CONSOLE_WRITES_IN_PLACE=${ZARNOK_CONSOLE_WRITES_IN_PLACE-1} ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=${1:-} journey \
         >"$dir/journey.log" 2>&1 || status=$?
     if ((status != 0 && status != 137)); then
         echo "the journey failed by itself ($status):"
         sed 's/^/  /' "$dir/journey.log"
+    fi
+    # A journey that ends before its Nth operation checks nothing that the run without a kill has not.
+    if [[ -n ${1:-} ]] && ! grep -q '^killed before' "$dir/trace" 2>/dev/null; then
+        echo "the journey was not killed: it performed $(wc -l <"$dir/trace" 2>/dev/null || echo 0) file operations"
     fi
     # Without internet nothing can repair the slots from the cloud. Then as the scenario restarts.
     check_restart "without internet" restart_offline

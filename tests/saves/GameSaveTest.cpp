@@ -194,5 +194,16 @@ TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)
     EXPECT_EQ(SaveGameUtils::ListFiles(data / "Save_Underage")->size(), 3u) << "slot files and the backup RAM only";
 }
 
+TEST(GameSave, AChildWhoseAgeIsLearntBeforeTheSlotsAreFirstReadStillGetsTheEarlierSaves)
+{
+    // The consent flow may learn the age after the start's copy, and the menu then reads the slots first.
+    WriteFile(files::DataFolder() / "Save/0.sav", "first");
+    AccountManager::SetUserAge(9);
+
+    EXPECT_EQ(SlotContents(0), "first");
+    Saves().CopyFolderSaveToSaveUnderage();
+    EXPECT_EQ(SlotContents(0), "first");
+}
+
 } // namespace
 } // namespace zarnok

@@ -66,7 +66,8 @@ void QLVPResourceManager::CheckImages(const QLVPromoMetaData& metaData, const st
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(_localFolder, ignored)) {
         if (!wanted.contains(entry.path().filename()))
-            std::filesystem::remove(entry.path(), ignored);
+            if (const Status deleted = files::Delete(entry.path()); !deleted)
+                Warn("{}", deleted.error().message);
     }
 }
 
