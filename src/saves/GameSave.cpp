@@ -262,8 +262,13 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
     SetSlotLanguage(slot, details.language);
     prefs::SetString(Key(kTimeKey, slot), std::to_string(details.saveTime));
     prefs::SetString(Key(kChecksumKey, slot), checksum);
-    // The file is confirmed only once what describes it is on disk.
-    prefs::Save();
+    // The file is confirmed only once what describes it is on disk. Otherwise a kill would undo a save told as done,
+    // so it is undone now and told as failed.
+    if (!prefs::Save()) {
+        if (Status restored = RollBack(GetSlotPath(slot)); !restored)
+            Warn("{}", restored.error().message);
+        return Error{fmt::format("the details of save slot {} could not be written", slot)};
+    }
     Status confirmed = ConfirmWrite(GetSlotPath(slot));
     OnSaveUpdateTimeChanged();
     return confirmed;

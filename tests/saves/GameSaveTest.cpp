@@ -125,6 +125,22 @@ TEST(GameSave, AGuardedWriteGetsTheFileItselfAndPutsTheOldOneBackUnlessTheNewIsW
     }
 }
 
+TEST(GameSave, ASaveWhoseDetailsCannotReachTheDiskIsUndoneAndFails)
+{
+    WriteSlot(0, "old");
+    ASSERT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 5000, .language = "JP"}));
+    const files::Path path = Saves().GetSlotPath(0);
+    ASSERT_TRUE(WriteGuarded(path, [](const files::Path& target) { return bool(files::Replace(target, "new")); }));
+    // Nothing can replace the preferences while a folder that holds something stands in their place.
+    const files::Path store = files::DataFolder() / "prefs.json";
+    std::filesystem::remove(store);
+    std::filesystem::create_directories(store / "in-the-way");
+
+    EXPECT_FALSE(Saves().RecordSlotDetails(0, {.saveTime = 6000, .language = "FR"}));
+    EXPECT_EQ(SlotContents(0), "old");
+    EXPECT_FALSE(files::IsFile(path.string() + ".rollback"));
+}
+
 TEST(GameSave, DetailsRecordedForAnotherFileAreNotBelieved)
 {
     using namespace std::chrono;

@@ -62,18 +62,20 @@ public:
         _values.clear();
     }
 
-    void Save()
+    bool Save()
     {
         const std::scoped_lock lock(_mutex);
         if (!_changed)
-            return;
+            return true;
         Json document = Json::object();
         for (const auto& [key, value] : _values)
             document[key] = std::visit([](const auto& held) { return Json(held); }, value);
-        if (Status saved = files::Replace(_path, json::Write(document, 1)))
-            _changed = false;
-        else
+        if (Status saved = files::Replace(_path, json::Write(document, 1)); !saved) {
             Warn("{}", saved.error().message);
+            return false;
+        }
+        _changed = false;
+        return true;
     }
 
 private:
@@ -162,9 +164,9 @@ void DeleteAll()
     Store::Instance().Clear();
 }
 
-void Save()
+bool Save()
 {
-    Store::Instance().Save();
+    return Store::Instance().Save();
 }
 
 } // namespace zarnok::prefs

@@ -22,8 +22,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the store to disk if it has changed. The frame loop does so when the app is paused and when it quits; a
-/// setting that the player confirms is written at once, so that a kill cannot take it back.
-void Save();
+/// Writes the store to disk if it has changed, and says whether it is there. The frame loop does so when the app is
+/// paused and when it quits; a setting that the player confirms is written at once, so that a kill cannot take it back.
+bool Save();
 
 } // namespace zarnok::prefs
