@@ -5,17 +5,33 @@
 #   prepare          makes the devices and the server's state that each run starts from, in $work
 #   journey          one drive, the one that is killed; it calls `told` for what the player was told was done
 #   restart FILE     (optional) the drive after the kill, which ends with `list slots FILE`; by default a start of a
-#                    player who signed in before
+#                    player who signed in before, or as `restart_start` says
 #   check_options    (optional) an array of more options for zarnok-crash-check
 #   finish           (optional) runs once the harness has noted the prepared saves
 # ZARNOK_CRASH_LIST=1 lists the journey's file operations and kills at none. ZARNOK_CRASH_JOBS runs that many at once.
 # ZARNOK_CONSOLE_WRITES_IN_PLACE=0 has the library draft its files and rename them, where by default it writes in place.
 scenario=$1
 check_options=()
+
+# A start of a player who has never signed in.
+MENU_START='boot
+  expect scene MainMenu'
+restart_start=$WELCOME_BACK
+
 restart() {
     drive <<STEPS
-      $WELCOME_BACK
+      $restart_start
       list slots $1
+STEPS
+}
+
+# first_start: starts the device once, so that what a start fetches once is in place and the journey's operations are
+# its own.
+first_start() {
+    use_device "$device"
+    drive <<STEPS
+      $MENU_START
+      wait 5
 STEPS
 }
 source "$scenario"

@@ -16,23 +16,13 @@ player ann <<STEPS
   $(to_online_menu)
   $(host_room code)
   $(play_in_step ann start)
-  expect text _DIALOG_WAITING_MULTI_CONTENT_WAITING_3
-  note memory frame
-  until meet left
-  $(play_in_step ann back)
-  expect memory frame above noted
+  $(wait_for_rejoin)
 STEPS
 code=$(await_file code)
 player bea <<STEPS
   $(to_online_menu)
   $(join_room "$code")
   $(play_in_step bea start)
-  $(quit_from_pause_menu)
-  $(to_online_menu)
-  until meet left
-  $(join_room "$code")
-  expect scene Game
-  expect memory phase 0x8014
-  $(play_in_step bea back)
+  $(rejoin "$code")
 STEPS
 await_players

@@ -23,11 +23,7 @@ player ann <<STEPS
   run cut_off 1 2
   $(retry both-cut)
   $(play_in_step ann both)
-  expect text _DIALOG_WAITING_MULTI_CONTENT_WAITING_3
-  note memory frame
-  until meet left
-  $(play_in_step ann back)
-  expect memory frame above noted
+  $(wait_for_rejoin)
 STEPS
 code=$(await_file code)
 player bea <<STEPS
@@ -38,12 +34,6 @@ player bea <<STEPS
   $(play_in_step bea one)
   $(retry both-cut)
   $(play_in_step bea both)
-  $(quit_from_pause_menu)
-  $(to_online_menu)
-  until meet left
-  $(join_room "$code")
-  expect scene Game
-  expect memory phase 0x8014
-  $(play_in_step bea back)
+  $(rejoin "$code")
 STEPS
 await_players

@@ -13,6 +13,26 @@ count_requests() {
     server_requests | grep -c "$1" || true
 }
 
+# sync_fails_keeping FILE FAULT...: under each fault in turn the synchronisation of a start fails, the player is told
+# when she opens her saves, and the first slot still holds FILE.
+sync_fails_keeping() {
+    local file=$1 fault
+    shift
+    for fault in "$@"; do
+        server_fault $fault
+        drive <<STEPS
+      $WELCOME_BACK
+      tap BtnStart
+      tap BtnLoad
+      expect text _DIALOG_TITLE_SAVE_SYNCING_ERROR
+      tap text _DIALOG_BUTTON_CONTINUE
+      expect text GAME 1
+STEPS
+        server_heal
+        cmp "$file" "$(slot_file 0)"
+    done
+}
+
 # kill_during REQUEST STEPS: stalls that request, runs the steps, and kills the app once the request has arrived.
 kill_during() {
     server_fault "$1" stall times=1
@@ -56,19 +76,7 @@ STEPS
 
 # The cloud still holds the old save, as this device last saw it, so the new one goes up at the next sign-in. Each
 # failed request of that synchronisation is told, and changes nothing.
-for fault in 'players/me fail' 'cells/data rubbish' '/storage/upload fail' 'cloud/cells/ refuse'; do
-    server_fault $fault
-    drive <<STEPS
-      $WELCOME_BACK
-      tap BtnStart
-      tap BtnLoad
-      expect text _DIALOG_TITLE_SAVE_SYNCING_ERROR
-      tap text _DIALOG_BUTTON_CONTINUE
-      expect text GAME 1
-STEPS
-    server_heal
-    cmp new.sav "$(slot_file 0)"
-done
+sync_fails_keeping new.sav 'players/me fail' 'cells/data rubbish' '/storage/upload fail' 'cloud/cells/ refuse'
 
 kill_during /storage/upload "$WELCOME_BACK"
 server_heal
@@ -131,19 +139,7 @@ drive <<STEPS
 STEPS
 
 use_device phone
-for fault in '/storage/objects truncate' '/storage/objects corrupt'; do
-    server_fault $fault
-    drive <<STEPS
-      $WELCOME_BACK
-      tap BtnStart
-      tap BtnLoad
-      expect text _DIALOG_TITLE_SAVE_SYNCING_ERROR
-      tap text _DIALOG_BUTTON_CONTINUE
-      expect text GAME 1
-STEPS
-    server_heal
-    cmp mine.sav "$(slot_file 0)"
-done
+sync_fails_keeping mine.sav '/storage/objects truncate' '/storage/objects corrupt'
 
 kill_during /storage/objects "$WELCOME_BACK"
 server_heal

@@ -90,3 +90,21 @@ sit_out_pause() {
 quit_from_pause_menu() {
     printf '%s\n' 'tap BtnPause' 'tap BtnMainMenu' 'tap text _DIALOG_BUTTON_QUIT' 'expect scene MainMenu'
 }
+
+# wait_for_rejoin: Ann waits while Bea leaves the room and comes back by its code, and then both play on from where
+# Ann was.
+wait_for_rejoin() {
+    printf '%s\n' 'expect text _DIALOG_WAITING_MULTI_CONTENT_WAITING_3' 'note memory frame' 'until meet left'
+    play_in_step ann back
+    echo 'expect memory frame above noted'
+}
+
+# rejoin CODE: Bea leaves for the main menu and joins the room again, which restarts her from Ann's machine.
+rejoin() {
+    quit_from_pause_menu
+    to_online_menu
+    echo 'until meet left'
+    join_room "$1"
+    printf '%s\n' 'expect scene Game' 'expect memory phase 0x8014'
+    play_in_step bea back
+}

@@ -1,19 +1,14 @@
 # The player remaps a gamepad button, confirms, and finds the mapping after a restart.
 device=phone
+restart_start=$MENU_START
 
 prepare() {
-    use_device phone
-    drive <<STEPS
-      boot
-      expect scene MainMenu
-      wait 5
-STEPS
+    first_start
 }
 
 journey() {
     drive <<STEPS
-      boot
-      expect scene MainMenu
+      $MENU_START
       plug PS4 Controller
       steer BtnSettings
       pad buttonSouth
@@ -32,13 +27,5 @@ journey() {
       expect dialog DialogSettings
       run told file Settings/custom_button_mapping.txt
       wait 10
-STEPS
-}
-
-restart() {
-    drive <<STEPS
-      boot
-      expect scene MainMenu
-      list slots $1
 STEPS
 }

@@ -1,19 +1,14 @@
 # The player confirms a new style of the touch controls, and finds it after a restart.
 device=phone
+restart_start=$MENU_START
 
 prepare() {
-    use_device phone
-    drive <<STEPS
-      boot
-      expect scene MainMenu
-      wait 5
-STEPS
+    first_start
 }
 
 journey() {
     drive <<STEPS
-      boot
-      expect scene MainMenu
+      $MENU_START
       tap BtnSettings
       tap BtnControlSettings
       tap BtnCustomize
@@ -25,13 +20,5 @@ journey() {
       expect pref KEY_CONTROLLER_STYLE 1
       run told pref KEY_CONTROLLER_STYLE 1
       wait 10
-STEPS
-}
-
-restart() {
-    drive <<STEPS
-      boot
-      expect scene MainMenu
-      list slots $1
 STEPS
 }

@@ -1,5 +1,6 @@
 # A player found to be under age gets a copy of the saves made before; what interrupted writes left is not copied.
 device=phone
+restart_start=$MENU_START
 check_options=(--underage)
 
 prepare() {
@@ -31,15 +32,6 @@ finish() {
 
 journey() {
     drive <<STEPS
-      boot
-      expect scene MainMenu
-STEPS
-}
-
-restart() {
-    drive <<STEPS
-      boot
-      expect scene MainMenu
-      list slots $1
+      $MENU_START
 STEPS
 }
