@@ -34,6 +34,15 @@ first_start() {
       wait 5
 STEPS
 }
+# first_signed_in_save: the device's player signs in for the first time and saves a score of 100000 into slot 1.
+first_signed_in_save() {
+    use_device "$device"
+    drive <<STEPS
+      $FIRST_SIGN_IN
+      $(SAVE_IN_SLOT1 100000)
+      tap BtnOK
+STEPS
+}
 source "$scenario"
 
 harness=$work/crash

@@ -1,11 +1,6 @@
 # A save made without internet can be resumed, survives a failed upload, and reaches another device in the slot chosen.
 server_start server
 
-save_offline='tap BtnSave
-  tap Slot1
-  expect text _DIALOG_TITLE_SAVE_WITHOUT_INTERNET
-  tap text _DIALOG_BUTTON_OK
-  expect text _SAVE_COMPLETE'
 accept_upload='expect text _DIALOG_TITLE_CONNECTION_DETECTED
   tap text _DIALOG_BUTTON_OK
   tap Slot2'
@@ -15,7 +10,7 @@ drive <<STEPS
   $FIRST_SIGN_IN
   network off
   $(PAUSE_WITH_SCORE 111100)
-  $save_offline
+  $SAVE_WITHOUT_INTERNET
 STEPS
 [[ ! -e $(slot_file 0) ]] || fail "the offline save went into a slot"
 
@@ -29,7 +24,7 @@ ZARNOK_OFFLINE=1 drive <<STEPS
   expect memory score 0x111100
   tap BtnPause
   memory score 0x222200
-  $save_offline
+  $SAVE_WITHOUT_INTERNET
 STEPS
 
 server_fault /storage/upload fail times=1

@@ -31,6 +31,13 @@ FIRST_SIGN_IN='scene MainMenu
   tap BtnOK
   tap DialogSettings/Close'
 
+# From the pause menu without internet: saves into the first slot, which keeps the save aside until it can go up.
+SAVE_WITHOUT_INTERNET='tap BtnSave
+  tap Slot1
+  expect text _DIALOG_TITLE_SAVE_WITHOUT_INTERNET
+  tap text _DIALOG_BUTTON_OK
+  expect text _SAVE_COMPLETE'
+
 # PAUSE_WITH_SCORE DIGITS: plays a new game, and pauses it with that score.
 PAUSE_WITH_SCORE() {
     printf '%s\n' play fight "tap BtnPause" "expect game paused" "memory score 0x$1"

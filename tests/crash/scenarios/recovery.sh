@@ -2,22 +2,13 @@
 device=phone
 
 prepare() {
-    use_device phone
-    drive <<STEPS
-      $FIRST_SIGN_IN
-      $(SAVE_IN_SLOT1 100000)
-      tap BtnOK
-STEPS
+    first_signed_in_save
     # The offline save is only on this device, so nothing but its rollback can bring it back.
     drive <<STEPS
       $WELCOME_BACK
       network off
       $(PAUSE_WITH_SCORE 200000)
-      tap BtnSave
-      tap Slot1
-      expect text _DIALOG_TITLE_SAVE_WITHOUT_INTERNET
-      tap text _DIALOG_BUTTON_OK
-      expect text _SAVE_COMPLETE
+      $SAVE_WITHOUT_INTERNET
 STEPS
 }
 

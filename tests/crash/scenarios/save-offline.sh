@@ -16,11 +16,7 @@ journey() {
       $WELCOME_BACK
       network off
       $(PAUSE_WITH_SCORE 200000)
-      tap BtnSave
-      tap Slot1
-      expect text _DIALOG_TITLE_SAVE_WITHOUT_INTERNET
-      tap text _DIALOG_BUTTON_OK
-      expect text _SAVE_COMPLETE
+      $SAVE_WITHOUT_INTERNET
       run told save 200000
 STEPS
 }

@@ -2,12 +2,7 @@
 device=phone
 
 prepare() {
-    use_device phone
-    drive <<STEPS
-      $FIRST_SIGN_IN
-      $(SAVE_IN_SLOT1 100000)
-      tap BtnOK
-STEPS
+    first_signed_in_save
     # What a start fetches once is in place, so that the journey's operations are those of the save.
     drive <<STEPS
       $WELCOME_BACK
