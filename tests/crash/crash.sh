@@ -116,7 +116,7 @@ run_once() {
     fi
     # A journey that ends before its Nth operation checks nothing that the run without a kill has not.
     if [[ -n ${1:-} ]] && ! grep -q '^killed before' "$dir/trace" 2>/dev/null; then
-        echo "the journey was not killed: it performed $(wc -l <"$dir/trace" 2>/dev/null || echo 0) file operations"
+        echo "the journey was not killed: it performed $(grep -c '^[0-9]' "$dir/trace" 2>/dev/null || echo 0) file operations"
     fi
     # Without internet nothing can repair the slots from the cloud. Then as the scenario restarts.
     check_restart "without internet" restart_offline
@@ -128,7 +128,7 @@ run_once() {
 # The journey without a kill gives the number of operations to kill at, and must itself leave sound data.
 run_once >"$harness/runs/0.found"
 [[ -e $harness/runs/0.done ]] || fail "the journey without a kill could not be run"
-total=$(wc -l <"$harness/runs/0/trace")
+total=$(grep -c '^[0-9]' "$harness/runs/0/trace" || true)
 ((total > 0)) || fail "the journey performed no file operation"
 echo "$total file operations"
 if [[ -n ${ZARNOK_CRASH_LIST:-} ]]; then

@@ -47,6 +47,15 @@ public:
         std::abort();
     }
 
+    void Note(std::string_view what, std::string_view path)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_trace < 0)
+            return;
+        const std::string line = fmt::format("{} {}\n", what, path);
+        [[maybe_unused]] const ssize_t written = write(_trace, line.data(), line.size());
+    }
+
 private:
     Counter()
     {
@@ -74,6 +83,12 @@ void CrashPoint(Operation operation, const std::filesystem::path& path)
 {
     if (CountingOperations())
         Counter::Instance().Count(kNames[static_cast<int>(operation)], path.native());
+}
+
+void Confirmed(const std::filesystem::path& path)
+{
+    if (CountingOperations())
+        Counter::Instance().Note("confirmed", path.native());
 }
 
 } // namespace zarnok::files

@@ -15,6 +15,10 @@ enum class Operation { Create, Write, Flush, Rename, Unlink };
 bool CountingOperations();
 void CrashPoint(Operation operation, const std::filesystem::path& path);
 
+/// Notes in the trace, as "confirmed PATH", that what the file holds is now reported as done, so that a check can see
+/// it was flushed first. It is no operation: nothing is counted or killed at.
+void Confirmed(const std::filesystem::path& path);
+
 } // namespace zarnok::files
 
 /// The same for code that cannot link to this, such as a library opened at run time: it finds this name with
