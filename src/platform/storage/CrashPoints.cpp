@@ -29,7 +29,14 @@ public:
         return counter;
     }
 
-    bool IsOn() const { return _crashAt || _trace >= 0; }
+    // A power cut after the last operation takes what is not flushed by then.
+    ~Counter()
+    {
+        const std::scoped_lock lock(_mutex);
+        LeavePowerCut();
+    }
+
+    bool IsOn() const { return _crashAt || _trace >= 0 || _powerCut; }
 
     void Count(std::string_view operation, std::string_view path)
     {
@@ -43,8 +50,7 @@ public:
             _powerCut->Before(static_cast<Operation>(known - kNames.begin()), path);
         if (!last)
             return;
-        if (_powerCut && !_powerCut->Leave(_image))
-            Trace(fmt::format("no power-cut image in {}\n", _image.native()));
+        LeavePowerCut();
         if (__llvm_profile_write_file != nullptr)
             __llvm_profile_write_file();
         std::raise(SIGKILL);
@@ -58,6 +64,12 @@ public:
     }
 
 private:
+    void LeavePowerCut()
+    {
+        if (_powerCut && !_powerCut->Leave(_image))
+            Trace(fmt::format("no power-cut image in {}\n", _image.native()));
+    }
+
     void Trace(std::string_view line) const
     {
         if (_trace >= 0) [[maybe_unused]]
@@ -72,7 +84,7 @@ private:
             _trace = open(trace, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         const char* image = std::getenv("ZARNOK_CRASH_POWER_CUT");
         const char* folder = std::getenv("ZARNOK_DATA_DIR");
-        if (_crashAt && image && *image && folder && *folder) {
+        if (image && *image && folder && *folder) {
             _image = image;
             _powerCut.emplace(std::filesystem::absolute(folder));
         }
