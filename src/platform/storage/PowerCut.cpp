@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 std::optional<struct stat> Stat(const fs::path& path)
 {
     struct stat found{};
-    if (lstat(path.c_str(), &found) != 0 || !(S_ISREG(found.st_mode) || S_ISDIR(found.st_mode)))
+    if (lstat(path.c_str(), &found) != 0 || (!S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)))
         return std::nullopt;
     return found;
 }
