@@ -196,7 +196,8 @@ for library in "${libraries[@]}"; do
         fi
         [[ -s $found ]] || continue
         ((++failures))
-        at=$(grep -m1 '^killed before' "$harness/$library/$n/trace" || echo "$n: not killed, power cut at the end")
+        at=$(grep -m1 '^killed before' "$harness/$library/$n/trace" || echo "$n: not killed")
+        ((n > 0)) || at="0: no kill, a power cut at the end"
         printf '%s (%s library)\n' "${at#killed before }" "$library" | sed "s|$harness/$library/$n/||"
         sed "s/^/  /; s|$harness/$library/$n/||g" "$found"
     done
