@@ -43,8 +43,8 @@ protected:
     /// The library's write that a kill interrupted before the details were recorded.
     static void WriteUnconfirmed(int slot, std::string_view bytes)
     {
-        ASSERT_TRUE(WriteGuarded(Saves().GetSlotPath(slot),
-                                 [&](const files::Path& path) { return bool(files::Replace(path, bytes)); }));
+        ASSERT_TRUE(files::WriteGuarded(Saves().GetSlotPath(slot),
+                                        [&](const files::Path& path) { return bool(files::Replace(path, bytes)); }));
     }
 
     static void Record(int slot, std::string_view bytes)
@@ -118,7 +118,7 @@ TEST_F(StartAfterKill, TheBatteryRamTornByTheLibraryComesBackWhole)
 {
     const files::Path bram = Saves().GetBramSlotPath();
     WriteFile(bram, "whole");
-    ASSERT_TRUE(WriteGuarded(bram, [](const files::Path& path) { return bool(files::Replace(path, "to")); }));
+    ASSERT_TRUE(files::WriteGuarded(bram, [](const files::Path& path) { return bool(files::Replace(path, "to")); }));
 
     Start();
     EXPECT_EQ(Contents(bram), "whole");
