@@ -246,6 +246,13 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
     const std::string checksum = GetSlotChecksum(slot);
     if (checksum.empty())
         return Error{fmt::format("save slot {} holds no save to describe", slot)};
+    // All or nothing: details that do not reach the disk must not reach it later with some other write either.
+    std::vector<std::pair<std::string, std::optional<std::string>>> before;
+    for (const std::string_view prefix : {kCheatKey, kLanguageKey, kTimeKey, kChecksumKey}) {
+        std::string key = Key(prefix, slot);
+        auto value = prefs::HasKey(key) ? std::optional(prefs::GetString(key)) : std::nullopt;
+        before.emplace_back(std::move(key), std::move(value));
+    }
     const std::string described = prefs::GetString(Key(kChecksumKey, slot));
     if (details.cheat)
         SetSlotCheatStatus(slot, *details.cheat);
@@ -257,6 +264,8 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
     // The file is confirmed only once what describes it is on disk. Otherwise a kill would undo a save told as done,
     // so it is undone now and told as failed.
     if (!prefs::Save()) {
+        for (const auto& [key, value] : before)
+            value ? prefs::SetString(key, *value) : prefs::DeleteKey(key);
         if (Status restored = files::RollBack(GetSlotPath(slot)); !restored)
             Warn("{}", restored.error().message);
         return Error{fmt::format("the details of save slot {} could not be written", slot)};
@@ -326,12 +335,15 @@ Status GameSave::BackUp(int slot)
     for (int age = 0; age < kBackupsPerSlot; ++age)
         if (MyUtilities::HashMD5Hex(GetBackupPath(slot, age)).value_or("") == checksum)
             return Ok;
-    // Each backup moves one place older, from the oldest on, so that a kill between two steps loses none but the
-    // one that was to go anyway.
-    for (int age = kBackupsPerSlot - 1; age > 0; --age)
-        if (const files::Path younger = GetBackupPath(slot, age - 1); files::IsFile(younger))
-            if (Status moved = files::Move(younger, GetBackupPath(slot, age)); !moved)
-                return moved;
+    // The backups below the first free place each move one place older, from there down, and the oldest goes only
+    // when no place is free. A rotation cut off by a kill left its free place lower down, so doing it again moves
+    // only the backups that it had not moved yet, and drops none.
+    int free = 0;
+    while (free < kBackupsPerSlot - 1 && files::IsFile(GetBackupPath(slot, free)))
+        ++free;
+    for (int age = free; age > 0; --age)
+        if (Status moved = files::Move(GetBackupPath(slot, age - 1), GetBackupPath(slot, age)); !moved)
+            return moved;
     return files::Copy(GetSlotPath(slot), GetBackupPath(slot, 0));
 }
 

@@ -150,6 +150,14 @@ TEST(GameSave, ASaveWhoseDetailsCannotReachTheDiskIsUndoneAndFails)
     EXPECT_FALSE(Saves().RecordSlotDetails(0, {.saveTime = 6000, .language = "FR"}));
     EXPECT_EQ(SlotContents(0), "old");
     EXPECT_FALSE(files::IsFile(path.string() + ".rollback"));
+
+    // The details of the save undone are not written later either: the file that came back keeps its own.
+    std::filesystem::remove_all(store);
+    ASSERT_TRUE(prefs::Save());
+    EXPECT_EQ(PrefOnDisk("Save_Savetime_0"), "5000");
+    EXPECT_EQ(PrefOnDisk("Save_Language_0"), "JP");
+    EXPECT_EQ(Saves().GetSlotModifyTime(0), 5000);
+    EXPECT_EQ(Saves().GetSlotLanguage(0), "JP");
 }
 
 TEST(GameSave, DetailsRecordedForAnotherFileAreNotBelieved)
@@ -190,6 +198,23 @@ TEST(GameSave, BackupsKeepTheNewestDifferentSaves)
 
     EXPECT_THAT(Backups(0), testing::ElementsAre("save 7", "save 6", "save 5", "save 4", "save 3", ""));
     EXPECT_EQ(Saves().GetBackupPath(0, 0), files::DataFolder() / "Save" / "0.sav.bak");
+}
+
+TEST(GameSave, ABackupDoneAgainAfterAKillInItsRotationDropsOnlyTheOldest)
+{
+    const std::vector<std::string> older = {"save 5", "save 4", "save 3", "save 2", "save 1"};
+    // Each place the rotation may have been cut off at: the backup there had moved one place older.
+    for (int moved = 1; moved < GameSave::kBackupsPerSlot; ++moved) {
+        SCOPED_TRACE(moved);
+        for (int age = 0; age < GameSave::kBackupsPerSlot; ++age)
+            WriteFile(Saves().GetBackupPath(0, age), older[age]);
+        for (int age = GameSave::kBackupsPerSlot - 1; age > GameSave::kBackupsPerSlot - 1 - moved; --age)
+            ASSERT_TRUE(files::Move(Saves().GetBackupPath(0, age - 1), Saves().GetBackupPath(0, age)));
+        WriteSlot(0, "save 6");
+
+        ASSERT_TRUE(Saves().BackUp(0));
+        EXPECT_THAT(Backups(0), testing::ElementsAre("save 6", "save 5", "save 4", "save 3", "save 2", ""));
+    }
 }
 
 TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)
