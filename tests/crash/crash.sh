@@ -101,6 +101,11 @@ check_both() {
     check_restart "$1" restart
 }
 
+# listing FOLDER: its files with their bytes, modes and times, and its folders: all of it that a restart reads.
+listing() {
+    (cd "$1" && find . -type d -printf '%p/\n' -o -printf '%p %m %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
+}
+
 # run_once LIBRARY [N]: in a subshell, one journey on a fresh copy of the prepared state, killed before file operation
 # N when N is given, with a library that flushes what it writes or one that never does. Prints what the checks find,
 # leaves the journey's file operations in $harness/LIBRARY/N/trace, and marks the run done with
@@ -108,7 +113,7 @@ check_both() {
 # left and what a power cut at the same point would have left; with the other only the latter, for a kill leaves the
 # same.
 run_once() {
-    local library=$1 status=0 name
+    local library=$1 status=0 name same=
     dir=$harness/$library/${2:-0}
     mkdir -p "$dir/cut"
     for name in "${prepared[@]}"; do cp -a "$work/$name" "$dir/"; done
@@ -135,13 +140,15 @@ run_once() {
     server_stop
     cp -a "$dir/server" "$dir/cut/"
     if [[ $library == flushing ]]; then
+        # Where all was flushed, the power cut leaves what the kill did, and its check would find the same.
+        [[ -d $dir/cut/$device && $(listing "$dir/$device") == $(listing "$dir/cut/$device") ]] && same=1
         server_start "$dir/server"
         check_both kill
         server_stop
     fi
     if [[ ! -d $dir/cut/$device ]]; then
         echo "no power-cut image"
-    else
+    elif [[ -z $same ]]; then
         export ZARNOK_DATA_DIR=$dir/cut/$device
         server_start "$dir/cut/server"
         check_both "power cut"
@@ -151,7 +158,7 @@ run_once() {
 }
 
 libraries=(flushing not-flushing)
-declare -A total
+declare -A total from=([flushing]=1)
 # The journey without a kill gives the number of operations to kill at, and must itself leave sound data, also after
 # a power cut at its end.
 for library in "${libraries[@]}"; do
@@ -164,6 +171,14 @@ for library in "${libraries[@]}"; do
     ((total[$library] > 0)) || fail "the journey performed no file operation"
     echo "${total[$library]} file operations with a $library library"
 done
+# Up to the first operation in which the two libraries' journeys differ, they do the same, and the one that never
+# flushes leaves what the other does: its kills start there.
+operations() {
+    grep '^[0-9]' "$harness/$1/0/trace" | sed -E "s|$harness/$1/0/||; s/\.[0-9]+-([0-9]+)\.tmp$/.\1.tmp/"
+}
+from[not-flushing]=$(awk 'NR == FNR { seen[FNR] = $0; next } seen[FNR] != $0 { print FNR; exit }
+    END { if (FNR > 0) print FNR + 1 }' <(operations flushing) <(operations not-flushing) | head -n 1)
+echo "the libraries' journeys differ from operation ${from[not-flushing]} on"
 if [[ -n ${ZARNOK_CRASH_LIST:-} ]]; then
     for library in "${libraries[@]}"; do
         echo "with a $library library:"
@@ -174,7 +189,7 @@ if [[ -n ${ZARNOK_CRASH_LIST:-} ]]; then
 fi
 
 for library in "${libraries[@]}"; do
-    for ((n = 1; n <= total[$library]; n++)); do
+    for ((n = from[$library]; n <= total[$library]; n++)); do
         (
             trap server_stop EXIT
             run_once "$library" "$n" >"$harness/$library/$n.found"
@@ -187,7 +202,7 @@ wait
 
 failures=0 runs=0
 for library in "${libraries[@]}"; do
-    for ((n = 0; n <= total[$library]; n++)); do
+    for n in 0 $(seq "${from[$library]}" "${total[$library]}"); do
         ((++runs))
         found=$harness/$library/$n.found
         if [[ ! -e $harness/$library/$n.done ]]; then
