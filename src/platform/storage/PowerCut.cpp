@@ -75,7 +75,7 @@ void PowerCut::Before(Operation operation, const fs::path& path)
 {
     Start();
     Learn();
-    if (!Inside(path))
+    if (!IsUnder(path))
         return;
     if (operation == Operation::Flush)
         return Flush(path);
@@ -174,7 +174,7 @@ void PowerCut::Flush(const fs::path& path)
     _nodes[index].modified = found->st_mtim;
 }
 
-bool PowerCut::Inside(const fs::path& path) const
+bool PowerCut::IsUnder(const fs::path& path) const
 {
     const auto relative = path.lexically_normal().lexically_relative(_folder);
     return !relative.empty() && *relative.begin() != "..";

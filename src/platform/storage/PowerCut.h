@@ -54,7 +54,7 @@ private:
     void Start();
     void Learn();
     void Flush(const std::filesystem::path& path);
-    bool Inside(const std::filesystem::path& path) const;
+    bool IsUnder(const std::filesystem::path& path) const;
     std::size_t Add(const struct stat& found);
     std::size_t NodeOf(const struct stat& found);
     std::size_t Scan(const std::filesystem::path& path, const struct stat& found);
