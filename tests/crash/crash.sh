@@ -176,8 +176,8 @@ done
 operations() {
     grep '^[0-9]' "$harness/$1/0/trace" | sed -E "s|$harness/$1/0/||; s/\.[0-9]+-([0-9]+)\.tmp$/.\1.tmp/"
 }
-from[not-flushing]=$(awk 'NR == FNR { seen[FNR] = $0; next } seen[FNR] != $0 { print FNR; exit }
-    END { if (FNR > 0) print FNR + 1 }' <(operations flushing) <(operations not-flushing) | head -n 1)
+from[not-flushing]=$(awk 'NR == FNR { seen[FNR] = $0; next } seen[FNR] != $0 { first = FNR; exit }
+    END { print first ? first : FNR + 1 }' <(operations flushing) <(operations not-flushing))
 echo "the libraries' journeys differ from operation ${from[not-flushing]} on"
 if [[ -n ${ZARNOK_CRASH_LIST:-} ]]; then
     for library in "${libraries[@]}"; do
