@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
 
     /// Safe from any thread.
     Reply Answer(Request request);
+
+    /// Every route that the app may reach, as its pattern was given to `Route`.
+    std::vector<std::string> Patterns() const;
 
     Database& Db() { return _database; }
     /// "127.0.0.1:PORT".
@@ -69,6 +73,9 @@ private:
     };
 
     Reply Dispatch(Request& request);
+    /// Appends the line to the file that ZARNOK_REQUEST_LOG names, once a run, so that a test can compare what the
+    /// app asked for with what docs/backend.md names.
+    void Note(const std::string& line);
     std::optional<Reply> Deny(Access access, Request& request);
     std::optional<Row> FindToken(const Request& request);
 
@@ -78,6 +85,7 @@ private:
     std::mutex _lock;
     std::vector<Entry> _routes;
     bool _admitsTesters = false;
+    std::set<std::string> _noted;
 };
 
 /// Registers a source file's routes: `const RouteGroup group(AddRoutes);` at namespace scope.
