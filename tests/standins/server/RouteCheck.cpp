@@ -1,7 +1,8 @@
 // zarnok-route-check DOC SERVER [LOG]: fails when the stand-in server serves a route, or the app asked for one during
 // the tests (LOG, which the servers write under ZARNOK_REQUEST_LOG), that the document DOC does not name.
 //
-// The document names a route as a method, a base's letter and a path in backticks: "GET C `games/cells/ID`". A base
+// The document names a route as a method, a base's letter and paths in backticks separated by commas:
+// "GET C `games/cells/ID`". A base
 // is a table row such as "| C, API | `https://backendHost/api/` |". In a path, a word in capitals stands for any text
 // within one segment, and "..." at the end for the rest of the path.
 
@@ -67,7 +68,7 @@ std::vector<Named> NamedRoutes(const std::string& doc)
         bases[letter] = prefix;
 
     std::vector<Named> named;
-    static const RE2 route(R"(\b(GET|POST|PUT|DELETE) ([A-Z]) ((?:`[^`\n]+`(?:, )?)+))");
+    static const RE2 route(R"(\b(GET|POST|PUT|DELETE)\s+([A-Z])\s+((?:`[^`\n]+`(?:,\s*)?)+))");
     static const RE2 span(R"(`([^`]+)`)");
     input = doc;
     std::string method;
@@ -183,13 +184,13 @@ int main(int argc, char** argv)
                 const auto space = line.find(' ');
                 const auto request = line.substr(space + 1);
                 if (line.starts_with("unserved ") && !IsNamed(named, request))
-                    faults.insert(fmt::format("the app asked for {}, which the server does not serve", request));
+                    faults.insert(fmt::format("the app asked for {} (not served)", request));
                 else if (line.starts_with("served ") && !IsNamed(named, Example(request)))
                     faults.insert(fmt::format("the app asked for {}", request));
             }
         }
         for (const auto& fault : faults)
-            fmt::print(stderr, "{}, which {} does not name\n", fault, argv[1]);
+            fmt::print(stderr, "{}: not named in {}\n", fault, argv[1]);
         fmt::print("{} routes named, {} served\n", named.size(), table.size());
         return faults.empty() ? 0 : 1;
     } catch (const std::exception& error) {
