@@ -48,10 +48,11 @@ std::string PatternOf(std::string_view method, std::string_view path, std::strin
     return fmt::format("{} {}?{}={}", method, path, queryName, queryValue);
 }
 
-/// Requests that a test makes itself say so, for they are not the app's.
+/// Requests that a test makes itself say so, or go to an address under /test/ that it made up: they are not the app's.
 bool FromTester(const Request& request)
 {
-    return request.path.starts_with("/control/") || !request.Header("x-test-call").empty();
+    return request.path.starts_with("/control/") || request.path.starts_with("/test/") ||
+           !request.Header("x-test-call").empty();
 }
 
 } // namespace
@@ -102,25 +103,45 @@ Reply Server::Answer(Request request)
     }
 }
 
-Reply Server::Dispatch(Request& request)
+const Server::Entry* Server::Match(Request& request) const
 {
     for (const auto& route : _routes) {
         if (route.method != request.method || request.Param(route.queryName) != route.queryValue)
             continue;
-        const auto segments = MatchPath(route.path, request.path);
-        if (!segments)
-            continue;
-        for (const auto& [name, value] : *segments)
-            request.params[name] = value;
-        if (!FromTester(request) && route.access != Access::Tester)
-            Note("served " + PatternOf(route.method, route.path, route.queryName, route.queryValue));
-        if (auto refusal = Deny(route.access, request))
-            return *refusal;
-        return route.handler(request);
+        if (const auto segments = MatchPath(route.path, request.path)) {
+            for (const auto& [name, value] : *segments)
+                request.params[name] = value;
+            return &route;
+        }
     }
-    if (!FromTester(request))
+    return nullptr;
+}
+
+Reply Server::Dispatch(Request& request)
+{
+    const Entry* route = Match(request);
+    Note(request, route);
+    if (!route)
+        return HttpError(404, "No such page");
+    if (auto refusal = Deny(route->access, request))
+        return *refusal;
+    return route->handler(request);
+}
+
+void Server::NoteRequest(Request request)
+{
+    const std::scoped_lock lock(_lock);
+    Note(request, Match(request));
+}
+
+void Server::Note(const Request& request, const Entry* route)
+{
+    if (FromTester(request) || (route && route->access == Access::Tester))
+        return;
+    if (route)
+        Note("served " + PatternOf(route->method, route->path, route->queryName, route->queryValue));
+    else
         Note(fmt::format("unserved {} {}", request.method, request.target));
-    return HttpError(404, "No such page");
 }
 
 void Server::Note(const std::string& line)

@@ -41,6 +41,8 @@ public:
 
     /// Every route that the app may reach, as its pattern was given to `Route`.
     std::vector<std::string> Patterns() const;
+    /// Notes a request that is answered without its route, as a test's fault is.
+    void NoteRequest(Request request);
 
     Database& Db() { return _database; }
     /// "127.0.0.1:PORT".
@@ -72,9 +74,12 @@ private:
         Handler handler;
     };
 
+    /// The route that answers the request, with its `{name}` segments added to the request's parameters.
+    const Entry* Match(Request& request) const;
     Reply Dispatch(Request& request);
-    /// Appends the line to the file that ZARNOK_REQUEST_LOG names, once a run, so that a test can compare what the
-    /// app asked for with what docs/backend.md names.
+    /// Appends the route that the app reached, or the request that reached none, to the file that ZARNOK_REQUEST_LOG
+    /// names, once a run, so that a test can compare what the app asked for with what docs/backend.md names.
+    void Note(const Request& request, const Entry* route);
     void Note(const std::string& line);
     std::optional<Reply> Deny(Access access, Request& request);
     std::optional<Row> FindToken(const Request& request);
