@@ -81,6 +81,16 @@ TEST_F(HttpTest, TheExtraCertificateCountsForItsHostsOnly)
     EXPECT_THAT(Exchange(http::Get(url)).error, HasSubstr("certificate"));
 }
 
+TEST_F(HttpTest, AnExtraCertificateFileMayHoldSeveral)
+{
+    const TestServer other;
+    const auto pem = [](const TestServer& one) { return *files::Read(one.Setting("certificate")); };
+    http::TrustCertificate(pem(other) + pem(server), {server.Setting("backendHost"), other.Setting("backendHost")});
+    const auto url = "/CorvaneStandalone/config.txt";
+    EXPECT_TRUE(Exchange(http::Get(server.Url(url))));
+    EXPECT_TRUE(Exchange(http::Get(other.Url(url))));
+}
+
 TEST_F(HttpTest, SecretsDoNotFollowARedirectToAnotherHost)
 {
     const TestServer other;
