@@ -3,9 +3,11 @@
 #include "platform/Log.h"
 #include "platform/device/Environment.h"
 #include "platform/storage/CrashPoints.h"
+#include "platform/storage/Faults.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -78,22 +80,43 @@ Path FolderOf(const Path& path)
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
-Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
+/// Before each counted operation: a test may end the process there, or fail the operation as a failing disk would.
+bool Proceed(Operation operation, const Path& path)
 {
-    CrashPoint(Operation::Create, path);
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, access == Access::OwnerOnly ? 0600 : 0666);
-    if (!file)
-        return Failure("create", path);
+    CrashPoint(operation, path);
+    if (const int error = InjectedError(operation)) {
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+enum class Counted { No, Yes };
+
+Status WriteAll(const OpenFile& file, std::string_view bytes, const Path& path, Counted counted = Counted::No)
+{
     while (!bytes.empty()) {
-        CrashPoint(Operation::Write, path);
+        if (counted == Counted::Yes && !Proceed(Operation::Write, path))
+            return Failure("write", path);
         const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
         if (written >= 0)
             bytes.remove_prefix(written);
         else if (errno != EINTR)
             return Failure("write", path);
     }
-    CrashPoint(Operation::Flush, path);
-    if (fsync(file.Descriptor()) != 0 || !file.Close())
+    return Ok;
+}
+
+Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
+{
+    if (!Proceed(Operation::Create, path))
+        return Failure("create", path);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
+    if (!file)
+        return Failure("create", path);
+    if (Status written = WriteAll(file, bytes, path, Counted::Yes); !written)
+        return written;
+    if (!Proceed(Operation::Flush, path) || fsync(file.Descriptor()) != 0 || !file.Close())
         return Failure("flush", path);
     return Ok;
 }
@@ -133,9 +156,15 @@ bool IsFolder(const Path& path)
 
 Result<std::string> Read(const Path& path)
 {
-    OpenFile file(path, O_RDONLY);
+    // A FIFO or a device in place of a file would block the open or the reads for good.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file)
         return Failure("open", path);
+    struct stat status{};
+    if (fstat(file.Descriptor(), &status) != 0)
+        return Failure("read", path);
+    if (!S_ISREG(status.st_mode))
+        return Error{fmt::format("cannot read {}: not a regular file", path.string())};
     std::string bytes;
     std::array<char, 64 * 1024> block;
     while (const ssize_t count = read(file.Descriptor(), block.data(), block.size())) {
@@ -145,6 +174,21 @@ Result<std::string> Read(const Path& path)
             return Failure("read", path);
     }
     return bytes;
+}
+
+Status Append(const Path& path, std::string_view bytes)
+{
+    if (Status folder = CreateFolder(FolderOf(path)); !folder)
+        return folder;
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (!file)
+        return Failure("open", path);
+    struct stat status{};
+    if (fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
+        return Error{fmt::format("cannot append to {}: not a regular file", path.string())};
+    if (Status written = WriteAll(file, bytes, path); !written)
+        return written;
+    return file.Close() ? Status(Ok) : Failure("close", path);
 }
 
 Status Replace(const Path& path, std::string_view bytes, Access access)
@@ -173,14 +217,12 @@ Status Move(const Path& from, const Path& to)
 {
     if (Status folder = CreateFolder(FolderOf(to)); !folder)
         return folder;
-    CrashPoint(Operation::Rename, to);
-    if (rename(from.c_str(), to.c_str()) != 0)
+    if (!Proceed(Operation::Rename, to) || rename(from.c_str(), to.c_str()) != 0)
         return Failure("replace", to);
 
     // The new name outlasts a power cut only once its folder is flushed. Some file systems cannot do that.
     const OpenFile folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
-    CrashPoint(Operation::Flush, FolderOf(to));
-    if (folder && fsync(folder.Descriptor()) != 0 && errno != EINVAL)
+    if (!Proceed(Operation::Flush, FolderOf(to)) || (folder && fsync(folder.Descriptor()) != 0 && errno != EINVAL))
         return Failure("flush the folder of", to);
     return Ok;
 }
@@ -198,7 +240,8 @@ Status CreateFolder(const Path& path)
 {
     if (IsFolder(path))
         return Ok;
-    CrashPoint(Operation::Create, path);
+    if (!Proceed(Operation::Create, path))
+        return Failure("create", path);
     std::error_code code;
     fs::create_directories(path, code);
     return code ? Failure("create", path, code) : Status(Ok);

@@ -22,7 +22,11 @@ std::optional<Path> Inside(const Path& folder, std::string_view relative);
 
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
+/// Refuses anything but a regular file, without waiting on a FIFO or a device.
 Result<std::string> Read(const Path& path);
+
+/// Adds the bytes to the end of a regular file, creating it. A symlink in its place is refused, not followed.
+Status Append(const Path& path, std::string_view bytes);
 
 /// Gives the file these bytes. However the process ends, the old file or the new one is left, never a part.
 Status Replace(const Path& path, std::string_view bytes, Access access = Access::Default);

@@ -4,6 +4,9 @@
 #include "platform/codec/Json.h"
 #include "platform/storage/Files.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -24,8 +27,15 @@ public:
     {
         const std::scoped_lock lock(_mutex);
         const auto found = _values.find(key);
-        const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
-        return value ? *value : fallback;
+        if (found == _values.end())
+            return fallback;
+        if (const T* value = std::get_if<T>(&found->second))
+            return *value;
+        // Hand edits and older versions put numbers in quotes.
+        if constexpr (std::is_arithmetic_v<T>)
+            if (const std::string* text = std::get_if<std::string>(&found->second))
+                return NumberIn<T>(*text).value_or(fallback);
+        return fallback;
     }
 
     template <class T>
@@ -42,6 +52,8 @@ public:
             return;
         _changed = true;
     }
+
+    bool WasSetAside() const { return _setAside; }
 
     bool Has(std::string_view key)
     {
@@ -69,7 +81,9 @@ public:
             return true;
         Json document = Json::object();
         for (const auto& [key, value] : _values)
-            document[key] = std::visit([](const auto& held) { return Json(held); }, value);
+            document[key] = std::visit(
+                Overloaded{[](const Kept& kept) { return kept.value; }, [](const auto& held) { return Json(held); }},
+                value);
         if (Status saved = files::Replace(_path, json::Write(document, 1)); !saved) {
             Warn("{}", saved.error().message);
             return false;
@@ -79,7 +93,38 @@ public:
     }
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    /// A value that no getter can read, written back as it stands so that a newer version or a hand edit loses nothing.
+    struct Kept {
+        Json value;
+        bool operator==(const Kept&) const = default;
+    };
+    using Value = std::variant<int, float, std::string, Kept>;
+
+    template <class... Visitors>
+    struct Overloaded : Visitors... {
+        using Visitors::operator()...;
+    };
+
+    static Value ValueOf(const Json& value)
+    {
+        if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+            value <= std::numeric_limits<int>::max())
+            return value.get<int>();
+        if (value.is_number_float() && std::isfinite(value.get<double>()) &&
+            std::abs(value.get<double>()) <= std::numeric_limits<float>::max())
+            return value.get<float>();
+        if (value.is_string())
+            return value.get<std::string>();
+        return Kept{value};
+    }
+
+    template <class T>
+    static std::optional<T> NumberIn(std::string_view text)
+    {
+        T number{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    }
 
     Store()
     {
@@ -89,22 +134,18 @@ private:
         const std::optional<Json> document = text ? json::ParseObject(*text) : std::nullopt;
         if (!document) {
             files::SetAside(_path);
+            _setAside = true;
             return;
         }
-        for (const auto& [key, value] : document->items()) {
-            if (value.is_number_integer())
-                _values.emplace(key, value.get<int>());
-            else if (value.is_number_float())
-                _values.emplace(key, value.get<float>());
-            else if (value.is_string())
-                _values.emplace(key, value.get<std::string>());
-        }
+        for (const auto& [key, value] : document->items())
+            _values.emplace(key, ValueOf(value));
     }
 
     const files::Path _path = files::DataFolder() / "prefs.json";
     std::mutex _mutex;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
+    bool _setAside = false;
 };
 
 } // namespace
@@ -167,6 +208,11 @@ void DeleteAll()
 bool Save()
 {
     return Store::Instance().Save();
+}
+
+bool WasSetAside()
+{
+    return Store::Instance().WasSetAside();
 }
 
 } // namespace zarnok::prefs

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// The key-value preferences store, "prefs.json" in the data folder. Safe from any thread.
-/// A key holds one type at a time; reading it as another gives the fallback. Reading a number never allocates.
+/// A key holds one type at a time; reading it as another gives the fallback, but a number held as a text reads as the
+/// number. A value that is none of these types is written back as it stands. Reading a number never allocates.
 namespace zarnok::prefs {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -25,5 +26,8 @@ void DeleteAll();
 /// Writes the store to disk if it has changed, and says whether it is there. The frame loop does so when the app is
 /// paused and when it quits; a setting that the player confirms is written at once, so that a kill cannot take it back.
 bool Save();
+
+/// Whether the file could not be understood at this start, so that it was set aside and the settings started over.
+bool WasSetAside();
 
 } // namespace zarnok::prefs
