@@ -42,15 +42,23 @@ public:
     void Set(std::string_view key, T value)
     {
         const std::scoped_lock lock(_mutex);
-        Value next = std::move(value);
+        SetHeld(key, std::move(value));
+    }
+
+    template <class T>
+    bool Commit(std::string_view key, T value)
+    {
+        const std::scoped_lock lock(_mutex);
         const auto found = _values.find(key);
-        if (found == _values.end())
-            _values.emplace(key, std::move(next));
-        else if (found->second != next)
-            found->second = std::move(next);
+        std::optional<Value> before = found == _values.end() ? std::nullopt : std::optional(found->second);
+        SetHeld(key, std::move(value));
+        if (SaveHeld())
+            return true;
+        if (before)
+            _values.insert_or_assign(std::string(key), std::move(*before));
         else
-            return;
-        _changed = true;
+            _values.erase(std::string(key));
+        return false;
     }
 
     bool WasSetAside() const { return _setAside; }
@@ -77,19 +85,7 @@ public:
     bool Save()
     {
         const std::scoped_lock lock(_mutex);
-        if (!_changed)
-            return true;
-        Json document = Json::object();
-        for (const auto& [key, value] : _values)
-            document[key] = std::visit(
-                Overloaded{[](const Kept& kept) { return kept.value; }, [](const auto& held) { return Json(held); }},
-                value);
-        if (Status saved = files::Replace(_path, json::Write(document, 1)); !saved) {
-            Warn("{}", saved.error().message);
-            return false;
-        }
-        _changed = false;
-        return true;
+        return SaveHeld();
     }
 
 private:
@@ -104,6 +100,38 @@ private:
     struct Overloaded : Visitors... {
         using Visitors::operator()...;
     };
+
+    // The lock is held for these.
+    template <class T>
+    void SetHeld(std::string_view key, T value)
+    {
+        Value next = std::move(value);
+        const auto found = _values.find(key);
+        if (found == _values.end())
+            _values.emplace(key, std::move(next));
+        else if (found->second != next)
+            found->second = std::move(next);
+        else
+            return;
+        _changed = true;
+    }
+
+    bool SaveHeld()
+    {
+        if (!_changed)
+            return true;
+        Json document = Json::object();
+        for (const auto& [key, value] : _values)
+            document[key] = std::visit(
+                Overloaded{[](const Kept& kept) { return kept.value; }, [](const auto& held) { return Json(held); }},
+                value);
+        if (Status saved = files::Replace(_path, json::Write(document, 1)); !saved) {
+            Warn("{}", saved.error().message);
+            return false;
+        }
+        _changed = false;
+        return true;
+    }
 
     static Value ValueOf(const Json& value)
     {
@@ -188,6 +216,16 @@ void SetString(std::string_view key, std::string_view value)
 void SetBool(std::string_view key, bool value)
 {
     SetInt(key, value ? 1 : 0);
+}
+
+bool CommitInt(std::string_view key, int value)
+{
+    return Store::Instance().Commit(key, value);
+}
+
+bool CommitBool(std::string_view key, bool value)
+{
+    return CommitInt(key, value ? 1 : 0);
 }
 
 bool HasKey(std::string_view key)

@@ -19,6 +19,11 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void SetBool(std::string_view key, bool value);
 
+/// For a change that the player confirms: sets the key and writes the store at once. When that fails the key holds
+/// again what it held, so that what the app shows is what is stored, and false is returned.
+bool CommitInt(std::string_view key, int value);
+bool CommitBool(std::string_view key, bool value);
+
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
