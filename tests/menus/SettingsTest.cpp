@@ -120,6 +120,22 @@ TEST(Settings, ATeenagerConfirmsPersonalisedAdsAndMayGoBack)
     EXPECT_TRUE(GameConfigs::ConsentUpdated());
 }
 
+TEST(Settings, AnAdChoiceThatCannotBeStoredIsNotAnnouncedForTheNextStart)
+{
+    BePlayer(ccpa, kTeenager);
+    StartApp("MainMenu");
+    files::InjectFault({.count = -1});
+    ASSERT_TRUE(Drive(R"(tap BtnSettings
+        tap BtnInterestBasedAds
+        tap TgData
+        tap BtnNext
+        tap DialogCCPAConfirmation/BtnYes
+        expect text _SETTINGS_ERROR_WRITE
+        expect no text LEGAL_AD_SETTING_PREFERENCE_CHANGE)"));
+    EXPECT_EQ(ConsentChoice::Stored(), ConsentChoice());
+    EXPECT_FALSE(GameConfigs::ConsentUpdated());
+}
+
 TEST(Settings, TheFilterCyclesAndRecoversFromAnUnknownValue)
 {
     StartApp();

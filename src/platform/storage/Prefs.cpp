@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -45,19 +46,17 @@ public:
         SetHeld(key, std::move(value));
     }
 
-    template <class T>
-    bool Commit(std::string_view key, T value)
+    bool Commit(const std::function<void()>& change)
     {
+        auto before = [this] {
+            const std::scoped_lock lock(_mutex);
+            return _values;
+        }();
+        change();
         const std::scoped_lock lock(_mutex);
-        const auto found = _values.find(key);
-        std::optional<Value> before = found == _values.end() ? std::nullopt : std::optional(found->second);
-        SetHeld(key, std::move(value));
         if (SaveHeld())
             return true;
-        if (before)
-            _values.insert_or_assign(std::string(key), std::move(*before));
-        else
-            _values.erase(std::string(key));
+        _values = std::move(before);
         return false;
     }
 
@@ -218,9 +217,14 @@ void SetBool(std::string_view key, bool value)
     SetInt(key, value ? 1 : 0);
 }
 
+bool Commit(const std::function<void()>& change)
+{
+    return Store::Instance().Commit(change);
+}
+
 bool CommitInt(std::string_view key, int value)
 {
-    return Store::Instance().Commit(key, value);
+    return Commit([&] { SetInt(key, value); });
 }
 
 bool CommitBool(std::string_view key, bool value)

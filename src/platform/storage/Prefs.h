@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void SetBool(std::string_view key, bool value);
 
-/// For a change that the player confirms: sets the key and writes the store at once. When that fails the key holds
-/// again what it held, so that what the app shows is what is stored, and false is returned.
+/// For a change that the player confirms: `change` sets keys, and the store is written at once. When that fails the
+/// keys hold again what they held, so that what the app shows is what is stored, and false is returned.
+bool Commit(const std::function<void()>& change);
 bool CommitInt(std::string_view key, int value);
 bool CommitBool(std::string_view key, bool value);
 
