@@ -142,6 +142,12 @@ std::optional<Path> Inside(const Path& folder, std::string_view relative)
     return folder / path;
 }
 
+bool Exists(const Path& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 bool IsFile(const Path& path)
 {
     std::error_code ignored;
@@ -261,7 +267,7 @@ void RemoveDrafts(const Path& folder)
 void SetAside(const Path& path)
 {
     Path aside = path.string() + ".damaged";
-    for (int number = 2; IsFile(aside); ++number)
+    for (int number = 2; Exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path.string(), number);
     if (Status moved = Move(path, aside))
         Warn("{} is damaged and was set aside as {}", path.string(), aside.filename().string());

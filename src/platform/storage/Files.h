@@ -20,6 +20,8 @@ const Path& DataFolder();
 /// `folder / relative`, or nothing when that would lie outside `folder`.
 std::optional<Path> Inside(const Path& folder, std::string_view relative);
 
+/// Anything at all, a dangling symlink too.
+bool Exists(const Path& path);
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
 /// Refuses anything but a regular file, without waiting on a FIFO or a device.

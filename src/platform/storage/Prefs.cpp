@@ -155,7 +155,8 @@ private:
 
     Store()
     {
-        if (!files::IsFile(_path))
+        // Anything but a readable file there is a damaged one, a FIFO or a folder too.
+        if (!files::Exists(_path))
             return;
         const Result<std::string> text = files::Read(_path);
         const std::optional<Json> document = text ? json::ParseObject(*text) : std::nullopt;

@@ -80,7 +80,7 @@ private:
     {
         if (Result<std::string> key = files::Read(_keyPath))
             _key = std::move(*key);
-        if (!files::IsFile(_path))
+        if (!files::Exists(_path))
             return;
         Result<std::string> record = files::Read(_path);
         if (record && Transform(*record, _key, Direction::Decrypt))

@@ -176,6 +176,19 @@ TEST(Prefs, ADamagedFileIsSetAsideAndDefaultsApply)
     EXPECT_EQ(*files::Read(files::DataFolder() / "prefs.json.damaged"), R"({"count": 3, "na)");
 }
 
+TEST(Prefs, AFifoOrAFolderInPlaceOfTheFileIsSetAsideToo)
+{
+    const fs::path file = files::DataFolder() / "prefs.json";
+    const auto startsOver = [] { std::_Exit(prefs::WasSetAside() && !prefs::HasKey("count") ? 0 : 1); };
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EXIT(startsOver(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_fifo(files::DataFolder() / "prefs.json.damaged"));
+
+    ASSERT_TRUE(files::CreateFolder(file / "in the way"));
+    EXPECT_EXIT(startsOver(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(files::IsFolder(files::DataFolder() / "prefs.json.damaged-2"));
+}
+
 TEST(Prefs, NumbersInQuotesAreReadAndValuesOfOtherTypesKept)
 {
     const fs::path file = files::DataFolder() / "prefs.json";
