@@ -91,6 +91,18 @@ bool Proceed(Operation operation, const Path& path)
     return true;
 }
 
+/// Makes the folder's entries outlast a power cut: a create, rename or unlink in it is durable only from here on.
+Status FlushFolder(const Path& folder)
+{
+    const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    if (!opened)
+        return Failure("open the folder", folder);
+    // Some file systems cannot flush a folder, and keep its entries anyway.
+    if (!Proceed(Operation::Flush, folder) || (fsync(opened.Descriptor()) != 0 && errno != EINVAL))
+        return Failure("flush the folder", folder);
+    return Ok;
+}
+
 enum class Counted { No, Yes };
 
 Status WriteAll(const OpenFile& file, std::string_view bytes, const Path& path, Counted counted = Counted::No)
@@ -225,32 +237,43 @@ Status Move(const Path& from, const Path& to)
         return folder;
     if (!Proceed(Operation::Rename, to) || rename(from.c_str(), to.c_str()) != 0)
         return Failure("replace", to);
+    if (Status flushed = FlushFolder(FolderOf(to)); !flushed)
+        return flushed;
+    // The old name goes only once the folder that held it is flushed too.
+    return FolderOf(from) == FolderOf(to) ? Status(Ok) : FlushFolder(FolderOf(from));
+}
 
-    // The new name outlasts a power cut only once its folder is flushed. Some file systems cannot do that.
-    const OpenFile folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
-    if (!Proceed(Operation::Flush, FolderOf(to)) || (folder && fsync(folder.Descriptor()) != 0 && errno != EINVAL))
-        return Failure("flush the folder of", to);
-    return Ok;
+Status Flush(const Path& path)
+{
+    const OpenFile file(path, O_RDONLY);
+    if (!file)
+        return Failure("open", path);
+    if (!Proceed(Operation::Flush, path) || fsync(file.Descriptor()) != 0)
+        return Failure("flush", path);
+    return FlushFolder(FolderOf(path));
 }
 
 Status Delete(const Path& path)
 {
+    if (!Exists(path))
+        return Ok;
+    if (!Proceed(Operation::Unlink, path))
+        return Failure("delete", path);
     std::error_code code;
-    if (CountingOperations() && fs::exists(fs::symlink_status(path, code)))
-        CrashPoint(Operation::Unlink, path);
     fs::remove_all(path, code);
-    return code ? Failure("delete", path, code) : Status(Ok);
+    return code ? Failure("delete", path, code) : FlushFolder(FolderOf(path));
 }
 
 Status CreateFolder(const Path& path)
 {
     if (IsFolder(path))
         return Ok;
-    if (!Proceed(Operation::Create, path))
+    // Each new level is made durable in the one above it, from the top down.
+    if (Status above = CreateFolder(FolderOf(path)); !above)
+        return above;
+    if (!Proceed(Operation::Create, path) || (mkdir(path.c_str(), 0777) != 0 && (errno != EEXIST || !IsFolder(path))))
         return Failure("create", path);
-    std::error_code code;
-    fs::create_directories(path, code);
-    return code ? Failure("create", path, code) : Status(Ok);
+    return FlushFolder(FolderOf(path));
 }
 
 void RemoveDrafts(const Path& folder)

@@ -1,4 +1,5 @@
 #include "platform/codec/Json.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
@@ -132,6 +133,17 @@ TEST(Files, AFailingDiskFailsTheReplaceAtEachStepAndKeepsTheOldFile)
     files::InjectFault({.first = 5});
     EXPECT_FALSE(files::Replace(file, "new"));
     EXPECT_TRUE(files::Replace(file, "newer")) << "the fault was one-off";
+}
+
+TEST(Files, TheDataFolderLockReplacesAPlantedLinkAndCreatesNothingOutside)
+{
+    const fs::path outside = files::DataFolder().parent_path() / fmt::format("outside-{}", getpid());
+    fs::create_symlink(outside, files::DataFolder() / "lock");
+    const Result<bool> locked = files::LockDataFolder();
+    ASSERT_TRUE(locked) << locked.error().message;
+    EXPECT_TRUE(*locked);
+    EXPECT_FALSE(files::Exists(outside));
+    EXPECT_TRUE(files::IsFile(files::DataFolder() / "lock"));
 }
 
 TEST(Files, InsideRefusesPathsThatLeaveTheFolder)
