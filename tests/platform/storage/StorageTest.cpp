@@ -86,7 +86,7 @@ TEST(Files, AFullDiskIsReportedAndLeavesNoDraft)
 
 TEST(Files, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo)
 {
-    const fs::path folder = files::DataFolder();
+    const fs::path& folder = files::DataFolder();
     ASSERT_TRUE(files::Replace(folder / "file", "bytes"));
     ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
     ASSERT_TRUE(files::CreateFolder(folder / "folder"));
