@@ -92,9 +92,10 @@ bool ReplaceFile(const std::string& path, std::string_view bytes)
     const std::string draft = WritesInPlace() ? path : path + ".part";
     if (!path.empty())
         CrashPoint("create", draft);
-    // A planted link in place of the draft or the file is not written through.
+    // A planted link in place of the draft or the file is not written through, nor is a FIFO waited on.
     const int descriptor =
-        path.empty() ? -1 : open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        path.empty() ? -1
+                     : open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
     if (!file) {
         if (descriptor >= 0)
