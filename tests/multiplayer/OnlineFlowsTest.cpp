@@ -218,7 +218,8 @@ TEST(LocalRooms, BadAddressesAndCodesAreReported)
         expect text _DIALOG_CREATEJOIN_CONTENT_INIT_FAIL
         tap BtnOK
         tap BtnJoin
-        tap InputRoomCode
+        expect focus InputRoomCode
+        key Return
         type 000
         expect disabled BtnConfirm
         key Return
