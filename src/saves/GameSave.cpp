@@ -27,19 +27,12 @@ constexpr std::string_view kChecksumKey = "Save_Checksum_";
 constexpr std::string_view kCloudTimeKey = "key_last_cloud_save_time_";
 constexpr std::string_view kDefaultLanguage = "EN";
 
-/// Beside a slot file while a guarded write has not been confirmed. Empty, it says that there was no file.
-constexpr std::string_view kRollback = ".rollback";
 /// What the library, or an earlier release of the app, drafts a slot file as.
 constexpr std::string_view kLibraryDraft = ".sav.part";
 
 std::string Key(std::string_view prefix, int slot)
 {
     return fmt::format("{}{}", prefix, slot);
-}
-
-files::Path RollbackOf(const files::Path& path)
-{
-    return path.string() + std::string(kRollback);
 }
 
 /// A slot file, "N.sav", or the backup RAM: nothing else of the save folder is a save.
@@ -52,8 +45,7 @@ bool IsSaveFile(const files::Path& path)
     return path.extension() == ".sav" && number && name == fmt::format("{}.sav", *number);
 }
 
-/// The details of the slot name this very file: its save was recorded, and only the removal of its rollback was cut
-/// off.
+/// The details of the slot name this very file: its save was recorded, so a rollback beside it is left over.
 bool IsDescribed(const files::Path& slotFile)
 {
     const auto slot = strings::ParseInt(slotFile.stem().string());
@@ -142,7 +134,7 @@ std::string GameSave::GetSlotChecksum(int slot)
 
 void GameSave::Save(int slot, const SaveStateCompleted& callback)
 {
-    const Status saved = SaveRunningGame(World::Find<CorvaneManager>(), GetSlotPath(slot));
+    const Status saved = SaveRunningGame(World::Find<CorvaneManager>(), GetSlotPath(slot), IsDescribed);
     if (!saved)
         Warn("{}", saved.error().message);
     if (callback)
@@ -254,6 +246,13 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
     const std::string checksum = GetSlotChecksum(slot);
     if (checksum.empty())
         return Error{fmt::format("save slot {} holds no save to describe", slot)};
+    // All or nothing: details that do not reach the disk must not reach it later with some other write either.
+    std::vector<std::pair<std::string, std::optional<std::string>>> before;
+    for (const std::string_view prefix : {kCheatKey, kLanguageKey, kTimeKey, kChecksumKey}) {
+        std::string key = Key(prefix, slot);
+        auto value = prefs::HasKey(key) ? std::optional(prefs::GetString(key)) : std::nullopt;
+        before.emplace_back(std::move(key), std::move(value));
+    }
     const std::string described = prefs::GetString(Key(kChecksumKey, slot));
     if (details.cheat)
         SetSlotCheatStatus(slot, *details.cheat);
@@ -265,11 +264,13 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
     // The file is confirmed only once what describes it is on disk. Otherwise a kill would undo a save told as done,
     // so it is undone now and told as failed.
     if (!prefs::Save()) {
-        if (Status restored = RollBack(GetSlotPath(slot)); !restored)
+        for (const auto& [key, value] : before)
+            value ? prefs::SetString(key, *value) : prefs::DeleteKey(key);
+        if (Status restored = files::RollBack(GetSlotPath(slot)); !restored)
             Warn("{}", restored.error().message);
         return Error{fmt::format("the details of save slot {} could not be written", slot)};
     }
-    Status confirmed = ConfirmWrite(GetSlotPath(slot));
+    Status confirmed = files::ConfirmWrite(GetSlotPath(slot));
     OnSaveUpdateTimeChanged();
     return confirmed;
 }
@@ -294,65 +295,28 @@ void GameSave::CopyFolderSaveToSaveUnderAge()
 
 void GameSave::RecoverInterruptedSaves()
 {
-    for (const std::string_view folder : {kFolder, kUnderageFolder}) {
-        const auto paths = SaveGameUtils::ListFiles(files::DataFolder() / folder);
-        for (const files::Path& path : paths ? *paths : std::vector<files::Path>()) {
-            const std::string name = path.filename().string();
-            Status recovered = Ok;
-            if (name.ends_with(kRollback)) {
-                const files::Path slotFile = path.parent_path() / name.substr(0, name.size() - kRollback.size());
-                recovered = IsDescribed(slotFile) ? ConfirmWrite(slotFile) : RollBack(slotFile);
-            } else if (name.ends_with(kLibraryDraft))
-                recovered = files::Delete(path);
-            if (!recovered)
-                Warn("{}", recovered.error().message);
-        }
+    for (const std::string_view name : {kFolder, kUnderageFolder}) {
+        const files::Path folder = files::DataFolder() / name;
+        files::RecoverGuardedWrites(folder, IsDescribed);
+        const auto paths = SaveGameUtils::ListFiles(folder);
+        for (const files::Path& path : paths ? *paths : std::vector<files::Path>())
+            if (path.filename().string().ends_with(kLibraryDraft))
+                if (Status deleted = files::Delete(path); !deleted)
+                    Warn("{}", deleted.error().message);
     }
 }
 
-Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path)
+Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path, const files::IsConfirmed& isConfirmed)
 {
     if (Status folder = files::CreateFolder(path.parent_path()); !folder)
         return folder;
-    return WriteGuarded(path, [runtime](const files::Path& target) {
+    const auto write = [runtime](const files::Path& target) {
         bool written = false;
         if (runtime)
             runtime->SaveGame(target, [&](bool succeeded) { written = succeeded; });
         return written;
-    });
-}
-
-Status WriteGuarded(const files::Path& path, const std::function<bool(const files::Path&)>& write)
-{
-    // A rollback that is still there holds the last file that was confirmed, so it stays.
-    const files::Path rollback = RollbackOf(path);
-    if (!files::IsFile(rollback))
-        if (Status kept = files::IsFile(path) ? files::Copy(path, rollback) : files::Replace(rollback, ""); !kept)
-            return kept;
-    if (write(path) && SaveGameUtils::GetFileSize(path).value_or(0) > 0)
-        return Ok;
-    if (Status restored = RollBack(path); !restored)
-        return restored;
-    return Error{fmt::format("{} could not be written", path.string())};
-}
-
-Status ConfirmWrite(const files::Path& path)
-{
-    return files::Delete(RollbackOf(path));
-}
-
-Status RollBack(const files::Path& path)
-{
-    const files::Path rollback = RollbackOf(path);
-    const auto size = SaveGameUtils::GetFileSize(rollback);
-    if (!size)
-        return Ok;
-    if (*size > 0)
-        return files::Move(rollback, path);
-    // The mark goes last, so that a kill in between leaves it to be finished.
-    if (Status deleted = files::Delete(path); !deleted)
-        return deleted;
-    return files::Delete(rollback);
+    };
+    return files::WriteGuarded(path, write, isConfirmed);
 }
 
 // Displaced saves
@@ -371,12 +335,15 @@ Status GameSave::BackUp(int slot)
     for (int age = 0; age < kBackupsPerSlot; ++age)
         if (MyUtilities::HashMD5Hex(GetBackupPath(slot, age)).value_or("") == checksum)
             return Ok;
-    // Each backup moves one place older, from the oldest on, so that a kill between two steps loses none but the
-    // one that was to go anyway.
-    for (int age = kBackupsPerSlot - 1; age > 0; --age)
-        if (const files::Path younger = GetBackupPath(slot, age - 1); files::IsFile(younger))
-            if (Status moved = files::Move(younger, GetBackupPath(slot, age)); !moved)
-                return moved;
+    // The backups below the first free place each move one place older, from there down, and the oldest goes only
+    // when no place is free. A rotation cut off by a kill left its free place lower down, so doing it again moves
+    // only the backups that it had not moved yet, and drops none.
+    int free = 0;
+    while (free < kBackupsPerSlot - 1 && files::IsFile(GetBackupPath(slot, free)))
+        ++free;
+    for (int age = free; age > 0; --age)
+        if (Status moved = files::Move(GetBackupPath(slot, age - 1), GetBackupPath(slot, age)); !moved)
+            return moved;
     return files::Copy(GetSlotPath(slot), GetBackupPath(slot, 0));
 }
 

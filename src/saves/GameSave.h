@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/scene/Event.h"
-#include "platform/storage/Files.h"
+#include "platform/storage/GuardedWrite.h"
 #include "saves/SaveStateCompleted.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace zarnok {
@@ -110,15 +109,7 @@ private:
     files::Path _rootPath;
 };
 
-/// Has the running game write its state to `path`, guarded as below. The caller confirms the file.
-Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path);
-/// Has `write` put a new file at `path` itself, as an outside library does. The old file is first kept as a whole copy
-/// beside it (or a mark that there was none), which comes back at once when the write fails or leaves nothing, and at
-/// the next start unless `ConfirmWrite` has been called.
-Status WriteGuarded(const files::Path& path, const std::function<bool(const files::Path&)>& write);
-/// The new file at `path` stays.
-Status ConfirmWrite(const files::Path& path);
-/// Puts back the file that a guarded write replaced, if the write was never confirmed.
-Status RollBack(const files::Path& path);
+/// Has the running game write its state to `path`, guarded as `files::WriteGuarded` says. The caller confirms the file.
+Status SaveRunningGame(CorvaneManager* runtime, const files::Path& path, const files::IsConfirmed& isConfirmed = {});
 
 } // namespace zarnok

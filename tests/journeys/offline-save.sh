@@ -15,13 +15,7 @@ STEPS
 [[ ! -e $(slot_file 0) ]] || fail "the offline save went into a slot"
 
 ZARNOK_OFFLINE=1 drive <<STEPS
-  boot
-  expect text _BOOT_NO_INTERNET_TITLE
-  tap BtnOK
-  tap BtnStart
-  tap text _DIALOG_BUTTON_RESUME
-  expect game playing
-  expect memory score 0x111100
+  $(RESUME_OFFLINE_SAVE 111100)
   tap BtnPause
   memory score 0x222200
   $SAVE_WITHOUT_INTERNET

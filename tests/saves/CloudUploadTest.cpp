@@ -152,6 +152,27 @@ TEST_F(CloudUpload, ALateDownloadDoesNotUndoANewSave)
     EXPECT_THAT(CloudContents(), ElementsAre(saved, "other"));
 }
 
+TEST_F(CloudUpload, AnUploadSendsTheBytesThatItsChecksumDescribesThoughTheSlotChangesMeanwhile)
+{
+    StartPausedGame();
+    ASSERT_TRUE(Save(0));
+    // The next upload waits for its form while a later save replaces the slot.
+    server.AddFault({"/upload/header", "stall"});
+    World::Find<CorvaneManager>()->SetValueAtAddress(0xFFEF96, 0x1234, false);
+    Outcome<bool> earlier;
+    Account().SaveGame(0, earlier.Succeed());
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("/upload/header").size() == 2; }));
+    World::Find<CorvaneManager>()->SetValueAtAddress(0xFFEF96, 0x5678, false);
+    Outcome<bool> later;
+    Account().SaveGame(0, later.Succeed());
+    server.Heal();
+
+    EXPECT_EQ(earlier.Await().value, true);
+    EXPECT_EQ(later.Await().value, true);
+    EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0)));
+    EXPECT_EQ(Account().ListCloudSaveInfo()->at(0).checksum, GameSave::Instance().GetSlotChecksum(0));
+}
+
 TEST_F(CloudUpload, AStoredCellUnderAnotherChecksumIsAFailedSave)
 {
     StartPausedGame();

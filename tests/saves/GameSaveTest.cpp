@@ -10,6 +10,15 @@ GameSave& Saves()
     return GameSave::Instance();
 }
 
+/// The slot's backups from the newest, one place past the oldest kept.
+std::vector<std::string> Backups(int slot)
+{
+    std::vector<std::string> kept(GameSave::kBackupsPerSlot + 1);
+    for (int age = 0; age <= GameSave::kBackupsPerSlot; ++age)
+        kept[age] = Contents(Saves().GetBackupPath(slot, age));
+    return kept;
+}
+
 TEST(GameSave, SlotNumbersOutOfRangeNameTheNearestSlot)
 {
     for (const auto& [slot, name] : {std::pair{-5, "-1.sav"}, {-1, "-1.sav"}, {0, "0.sav"}, {2, "2.sav"}, {3, "2.sav"}})
@@ -97,7 +106,7 @@ TEST(GameSave, AGuardedWriteGetsTheFileItselfAndPutsTheOldOneBackUnlessTheNewIsW
         if (test.old)
             WriteFile(path, *test.old);
         files::Path given;
-        const Status status = WriteGuarded(path, [&](const files::Path& target) {
+        const Status status = files::WriteGuarded(path, [&](const files::Path& target) {
             given = target;
             EXPECT_TRUE(files::IsFile(rollback)) << "the old file is kept aside first";
             if (test.written)
@@ -114,13 +123,14 @@ TEST(GameSave, AGuardedWriteGetsTheFileItselfAndPutsTheOldOneBackUnlessTheNewIsW
         }
         EXPECT_EQ(Contents(path), "new");
         // Not confirmed, the write is undone by the next start.
-        EXPECT_TRUE(RollBack(path));
+        EXPECT_TRUE(files::RollBack(path));
         EXPECT_EQ(files::IsFile(path), test.old.has_value());
         EXPECT_FALSE(files::IsFile(rollback));
 
-        ASSERT_TRUE(WriteGuarded(path, [&](const files::Path& target) { return bool(files::Replace(target, "new")); }));
-        EXPECT_TRUE(ConfirmWrite(path));
-        EXPECT_TRUE(RollBack(path));
+        ASSERT_TRUE(
+            files::WriteGuarded(path, [&](const files::Path& target) { return bool(files::Replace(target, "new")); }));
+        EXPECT_TRUE(files::ConfirmWrite(path));
+        EXPECT_TRUE(files::RollBack(path));
         EXPECT_EQ(Contents(path), "new");
     }
 }
@@ -130,7 +140,8 @@ TEST(GameSave, ASaveWhoseDetailsCannotReachTheDiskIsUndoneAndFails)
     WriteSlot(0, "old");
     ASSERT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 5000, .language = "JP"}));
     const files::Path path = Saves().GetSlotPath(0);
-    ASSERT_TRUE(WriteGuarded(path, [](const files::Path& target) { return bool(files::Replace(target, "new")); }));
+    ASSERT_TRUE(
+        files::WriteGuarded(path, [](const files::Path& target) { return bool(files::Replace(target, "new")); }));
     // Nothing can replace the preferences while a folder that holds something stands in their place.
     const files::Path store = files::DataFolder() / "prefs.json";
     std::filesystem::remove(store);
@@ -139,6 +150,14 @@ TEST(GameSave, ASaveWhoseDetailsCannotReachTheDiskIsUndoneAndFails)
     EXPECT_FALSE(Saves().RecordSlotDetails(0, {.saveTime = 6000, .language = "FR"}));
     EXPECT_EQ(SlotContents(0), "old");
     EXPECT_FALSE(files::IsFile(path.string() + ".rollback"));
+
+    // The details of the save undone are not written later either: the file that came back keeps its own.
+    std::filesystem::remove_all(store);
+    ASSERT_TRUE(prefs::Save());
+    EXPECT_EQ(PrefOnDisk("Save_Savetime_0"), "5000");
+    EXPECT_EQ(PrefOnDisk("Save_Language_0"), "JP");
+    EXPECT_EQ(Saves().GetSlotModifyTime(0), 5000);
+    EXPECT_EQ(Saves().GetSlotLanguage(0), "JP");
 }
 
 TEST(GameSave, DetailsRecordedForAnotherFileAreNotBelieved)
@@ -177,11 +196,25 @@ TEST(GameSave, BackupsKeepTheNewestDifferentSaves)
     }
     EXPECT_FALSE(Saves().BackUp(1)) << "an empty slot has nothing to keep";
 
-    std::vector<std::string> kept;
-    for (int age = 0; age <= GameSave::kBackupsPerSlot; ++age)
-        kept.push_back(Contents(Saves().GetBackupPath(0, age)));
-    EXPECT_THAT(kept, testing::ElementsAre("save 7", "save 6", "save 5", "save 4", "save 3", ""));
+    EXPECT_THAT(Backups(0), testing::ElementsAre("save 7", "save 6", "save 5", "save 4", "save 3", ""));
     EXPECT_EQ(Saves().GetBackupPath(0, 0), files::DataFolder() / "Save" / "0.sav.bak");
+}
+
+TEST(GameSave, ABackupDoneAgainAfterAKillInItsRotationDropsOnlyTheOldest)
+{
+    const std::vector<std::string> older = {"save 5", "save 4", "save 3", "save 2", "save 1"};
+    // Each place the rotation may have been cut off at: the backup there had moved one place older.
+    for (int moved = 1; moved < GameSave::kBackupsPerSlot; ++moved) {
+        SCOPED_TRACE(moved);
+        for (int age = 0; age < GameSave::kBackupsPerSlot; ++age)
+            WriteFile(Saves().GetBackupPath(0, age), older[age]);
+        for (int age = GameSave::kBackupsPerSlot - 1; age > GameSave::kBackupsPerSlot - 1 - moved; --age)
+            ASSERT_TRUE(files::Move(Saves().GetBackupPath(0, age - 1), Saves().GetBackupPath(0, age)));
+        WriteSlot(0, "save 6");
+
+        ASSERT_TRUE(Saves().BackUp(0));
+        EXPECT_THAT(Backups(0), testing::ElementsAre("save 6", "save 5", "save 4", "save 3", "save 2", ""));
+    }
 }
 
 TEST(GameSave, AChildGetsOneCopyOfTheEarlierSavesEvenAfterAnInterruptedOne)

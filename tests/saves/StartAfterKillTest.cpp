@@ -1,3 +1,4 @@
+#include "emulator/CorvaneManager.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Prefs.h"
@@ -43,8 +44,8 @@ protected:
     /// The library's write that a kill interrupted before the details were recorded.
     static void WriteUnconfirmed(int slot, std::string_view bytes)
     {
-        ASSERT_TRUE(WriteGuarded(Saves().GetSlotPath(slot),
-                                 [&](const files::Path& path) { return bool(files::Replace(path, bytes)); }));
+        ASSERT_TRUE(files::WriteGuarded(Saves().GetSlotPath(slot),
+                                        [&](const files::Path& path) { return bool(files::Replace(path, bytes)); }));
     }
 
     static void Record(int slot, std::string_view bytes)
@@ -118,7 +119,7 @@ TEST_F(StartAfterKill, TheBatteryRamTornByTheLibraryComesBackWhole)
 {
     const files::Path bram = Saves().GetBramSlotPath();
     WriteFile(bram, "whole");
-    ASSERT_TRUE(WriteGuarded(bram, [](const files::Path& path) { return bool(files::Replace(path, "to")); }));
+    ASSERT_TRUE(files::WriteGuarded(bram, [](const files::Path& path) { return bool(files::Replace(path, "to")); }));
 
     Start();
     EXPECT_EQ(Contents(bram), "whole");
@@ -183,6 +184,33 @@ TEST(KilledWhileSaving, AnOfflineSaveIsNeverOnDiskBeforeItsMark)
     const bool marked = PrefOnDisk("has_local_save_for_reconnect") == 1;
     EXPECT_TRUE(marked || !files::IsFile(files::DataFolder() / "Save/-1.sav"))
         << "the offline save came before its mark";
+}
+
+/// A confirm may fail to remove its rollback. The next save keeps aside the save confirmed since, not the one before.
+TEST_F(StartAfterKill, AnUndoneSaveGoesBackToTheLastConfirmedOneThoughAnOlderRollbackWasLeft)
+{
+    StartPausedGame();
+    ASSERT_TRUE(Save(kOffline));
+    const std::string first = SlotContents(kOffline);
+    World::Find<CorvaneManager>()->SetValueAtAddress(0xFFEF96, 0x1234, false);
+    ASSERT_TRUE(Save(kOffline));
+    const std::string second = SlotContents(kOffline);
+    ASSERT_NE(first, second);
+    WriteFile(Saves().GetSlotPath(kOffline).string() + ".rollback", first);
+
+    // The next save cannot record its details, so it is undone.
+    World::Find<CorvaneManager>()->SetValueAtAddress(0xFFEF96, 0x5678, false);
+    const files::Path store = files::DataFolder() / "prefs.json";
+    std::filesystem::remove(store);
+    std::filesystem::create_directories(store / "in-the-way");
+    EXPECT_FALSE(Save(kOffline));
+    std::filesystem::remove_all(store);
+    ASSERT_TRUE(prefs::Save());
+
+    EXPECT_EQ(SlotContents(kOffline), second);
+    Start();
+    EXPECT_EQ(SlotContents(kOffline), second);
+    EXPECT_TRUE(Account().HasLocalSaveForReconnect());
 }
 
 /// What a save reports as done is on disk by then: the file, its details and the mark of an offline save.

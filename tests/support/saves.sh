@@ -49,6 +49,12 @@ SAVE_IN_SLOT1() {
     printf '%s\n' "tap BtnSave" "tap Slot1" "expect text _SAVE_COMPLETE"
 }
 
+# RESUME_OFFLINE_SAVE DIGITS: starts without internet and resumes the save made offline, which holds that score.
+RESUME_OFFLINE_SAVE() {
+    printf '%s\n' boot "expect text _BOOT_NO_INTERNET_TITLE" "tap BtnOK" "tap BtnStart" "tap text _DIALOG_BUTTON_RESUME" \
+        "expect game playing" "expect memory score 0x$1"
+}
+
 # LOAD_SLOT 1|2|3 DIGITS: from the main menu, loads a slot and expects that score.
 LOAD_SLOT() {
     printf '%s\n' "tap BtnStart" "tap BtnLoad" "tap Slot$1" "expect game playing" "expect memory score 0x$2"

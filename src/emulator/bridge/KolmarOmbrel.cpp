@@ -4,7 +4,7 @@
 #include "emulator/bridge/DelegateHandler.h"
 #include "input/GameInputController.h"
 #include "platform/scene/World.h"
-#include "saves/GameSave.h"
+#include "platform/storage/GuardedWrite.h"
 
 namespace zarnok {
 namespace {
@@ -66,11 +66,12 @@ void KolmarOmbrel::OnPause()
         return _library.SaveBram();
     // The library writes the battery RAM in place, so the last whole one stays aside until it has returned. A game
     // without battery RAM writes nothing, which only puts the nothing back.
-    if (WriteGuarded(_bramPath, [this](const std::filesystem::path&) {
-            _library.SaveBram();
-            return true;
-        }))
-        (void)ConfirmWrite(_bramPath);
+    const Status written = files::WriteGuarded(_bramPath, [this](const std::filesystem::path&) {
+        _library.SaveBram();
+        return true;
+    });
+    if (written)
+        (void)files::ConfirmWrite(_bramPath);
 }
 
 bool KolmarOmbrel::SaveGame(const std::filesystem::path& filePath)

@@ -46,6 +46,16 @@ const StringTable& Table()
     return table;
 }
 
+/// The key itself when the table lacks it; the first column's text when the column lacks it.
+std::string TextIn(std::string_view key, std::size_t column)
+{
+    const auto found = Table().rows.find(key);
+    if (found == Table().rows.end() || found->second.empty())
+        return std::string(key);
+    const MyCSV::Row& texts = found->second;
+    return column < texts.size() ? texts[column] : texts.front();
+}
+
 void EnsureLanguage()
 {
     if (currentLanguage == ELanguage::NONE)
@@ -70,11 +80,13 @@ std::string LocalizeWord(std::string_view word, std::string_view marker)
 std::string MyLocalizationManager::LoadKey(std::string_view key)
 {
     EnsureLanguage();
-    const auto found = Table().rows.find(key);
-    if (found == Table().rows.end() || found->second.empty())
-        return std::string(key);
-    const MyCSV::Row& texts = found->second;
-    return currentColumn < texts.size() ? texts[currentColumn] : texts.front();
+    return TextIn(key, currentColumn);
+}
+
+std::string MyLocalizationManager::LoadKeyInSystemLanguage(std::string_view key)
+{
+    const MyCSV::Row& names = Table().languages;
+    return TextIn(key, std::ranges::find(names, LanguageName(DetectLanguage().language)) - names.begin());
 }
 
 bool MyLocalizationManager::CheckKey(std::string_view key)

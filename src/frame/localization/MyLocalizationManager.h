@@ -36,6 +36,9 @@ public:
     /// The key's text, or the key itself when the table lacks it.
     static std::string LoadKey(std::string_view key);
     static bool CheckKey(std::string_view key);
+    /// As `LoadKey`, in the system's language, and without reading or writing the preferences: for a start that may
+    /// not touch the data folder.
+    static std::string LoadKeyInSystemLanguage(std::string_view key);
     /// Replaces each key that follows `prefixLoc` in a text. Every word of the result ends in a blank.
     static std::string LocalizeKeys(std::string_view input, std::string_view prefixLoc = "[loc]");
     static std::string GetCredits();

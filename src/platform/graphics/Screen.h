@@ -12,6 +12,10 @@ enum class Orientation { Portrait, LandscapeLeft, LandscapeRight };
 Status Open(const std::string& title);
 void Close();
 
+/// Tells the player something in a box of its own, open or not, and waits until it is closed. Without a display, or
+/// without a video driver that can show one, it shows nothing.
+void Alert(const std::string& title, const std::string& text);
+
 /// In pixels. Before the window opens, the size that it will have.
 Vec2 Size();
 /// The part that no cut-out covers: all of a window.

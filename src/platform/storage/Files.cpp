@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -76,6 +77,19 @@ bool IsRunning(pid_t pid)
 Path FolderOf(const Path& path)
 {
     return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+/// Makes the folder's entries outlast a power cut: a create, rename or unlink in it is durable only from here on.
+Status FlushFolder(const Path& folder)
+{
+    const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    if (!opened)
+        return Failure("open the folder", folder);
+    CrashPoint(Operation::Flush, folder);
+    // Some file systems cannot flush a folder, and keep its entries anyway.
+    if (fsync(opened.Descriptor()) != 0 && errno != EINVAL)
+        return Failure("flush the folder", folder);
+    return Ok;
 }
 
 Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
@@ -176,32 +190,44 @@ Status Move(const Path& from, const Path& to)
     CrashPoint(Operation::Rename, to);
     if (rename(from.c_str(), to.c_str()) != 0)
         return Failure("replace", to);
+    if (Status flushed = FlushFolder(FolderOf(to)); !flushed)
+        return flushed;
+    // The old name goes only once the folder that held it is flushed too.
+    return FolderOf(from) == FolderOf(to) ? Status(Ok) : FlushFolder(FolderOf(from));
+}
 
-    // The new name outlasts a power cut only once its folder is flushed. Some file systems cannot do that.
-    const OpenFile folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
-    CrashPoint(Operation::Flush, FolderOf(to));
-    if (folder && fsync(folder.Descriptor()) != 0 && errno != EINVAL)
-        return Failure("flush the folder of", to);
-    return Ok;
+Status Flush(const Path& path)
+{
+    const OpenFile file(path, O_RDONLY);
+    if (!file)
+        return Failure("open", path);
+    CrashPoint(Operation::Flush, path);
+    if (fsync(file.Descriptor()) != 0)
+        return Failure("flush", path);
+    return FlushFolder(FolderOf(path));
 }
 
 Status Delete(const Path& path)
 {
     std::error_code code;
-    if (CountingOperations() && fs::exists(fs::symlink_status(path, code)))
-        CrashPoint(Operation::Unlink, path);
+    if (!fs::exists(fs::symlink_status(path, code)))
+        return Ok;
+    CrashPoint(Operation::Unlink, path);
     fs::remove_all(path, code);
-    return code ? Failure("delete", path, code) : Status(Ok);
+    return code ? Failure("delete", path, code) : FlushFolder(FolderOf(path));
 }
 
 Status CreateFolder(const Path& path)
 {
     if (IsFolder(path))
         return Ok;
+    // Each new level is made durable in the one above it, from the top down.
+    if (Status above = CreateFolder(FolderOf(path)); !above)
+        return above;
     CrashPoint(Operation::Create, path);
-    std::error_code code;
-    fs::create_directories(path, code);
-    return code ? Failure("create", path, code) : Status(Ok);
+    if (mkdir(path.c_str(), 0777) != 0 && (errno != EEXIST || !IsFolder(path)))
+        return Failure("create", path);
+    return FlushFolder(FolderOf(path));
 }
 
 void RemoveDrafts(const Path& folder)

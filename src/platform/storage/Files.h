@@ -24,6 +24,8 @@ bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
 Result<std::string> Read(const Path& path);
 
+// What these report done outlasts a power cut as well as a kill: each flushes the folder whose entries it changed.
+
 /// Gives the file these bytes. However the process ends, the old file or the new one is left, never a part.
 Status Replace(const Path& path, std::string_view bytes, Access access = Access::Default);
 
@@ -34,6 +36,9 @@ Status Move(const Path& from, const Path& to);
 /// Deletes a file, or a folder with all it holds. It is no failure when there is none.
 Status Delete(const Path& path);
 Status CreateFolder(const Path& path);
+
+/// Makes what another writer, such as a library, left in the file outlast a power cut: its bytes and its name.
+Status Flush(const Path& path);
 
 /// Deletes what Replace leaves when a process ends in the middle, anywhere under `folder`. A draft of a process that is
 /// still running may yet be finished, and stays.

@@ -3,6 +3,8 @@
 #include "backend/CorvaneSDK.h"
 #include "platform/storage/Files.h"
 
+#include <optional>
+
 namespace zarnok {
 
 #ifdef __ANDROID__
@@ -24,6 +26,8 @@ struct CellUpload {
     std::string language;
     bool cheat = false;
     CorvaneSDK::PlatformOS os = kDevicePlatform;
+    /// The bytes that `checksum` was taken of, which are sent; without them the file is read as it is sent.
+    std::optional<std::string> bytes;
 };
 
 } // namespace zarnok

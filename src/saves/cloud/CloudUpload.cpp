@@ -2,6 +2,7 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/utility/MyTime.h"
 #include "platform/Log.h"
+#include "platform/codec/Digest.h"
 #include "platform/codec/Strings.h"
 #include "platform/storage/Prefs.h"
 #include "saves/cloud/CellUpload.h"
@@ -119,12 +120,17 @@ Task<bool> CloudSaves::UploadInTurn(int localSlot, int cloudSlot)
 Task<bool> CloudSaves::_UploadFileSave(int localSlot, int cloudSlot)
 {
     GameSave& saves = GameSave::Instance();
+    // Read once: a save into the slot during the round trips ahead must not send its bytes under this checksum.
+    const Result<std::string> bytes = files::Read(saves.GetSlotPath(localSlot));
+    if (!bytes || bytes->empty())
+        co_return false;
     CellUpload upload{.localFilePath = saves.GetSlotPath(localSlot),
-                      .checksum = saves.GetSlotChecksum(localSlot),
+                      .checksum = digest::Hex(digest::Md5(*bytes)),
                       .dateUpdate = saves.GetSlotModifyTime(localSlot),
                       .language = saves.GetSlotLanguage(localSlot),
-                      .cheat = saves.GetSlotCheatStatus(localSlot)};
-    if (upload.checksum.empty() || !co_await EnsureCell(cloudSlot, upload))
+                      .cheat = saves.GetSlotCheatStatus(localSlot),
+                      .bytes = *bytes};
+    if (!co_await EnsureCell(cloudSlot, upload))
         co_return false;
     upload.cellID = _GetCellID(cloudSlot);
 

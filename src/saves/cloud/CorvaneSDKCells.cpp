@@ -102,7 +102,7 @@ void CorvaneSDK::ProcessCreateGameCell_New(CellUpload upload, OnSucceed<GameCell
 void CorvaneSDK::ProcessUploadSave_New(const CellUpload& upload, const std::string& actionUrl,
                                        const http::Fields& fields, OnSucceed<GameCellDTO> succeed, OnFailed failed)
 {
-    auto file = ReadFileToUpload(upload.localFilePath, failed);
+    auto file = upload.bytes ? upload.bytes : ReadFileToUpload(upload.localFilePath, failed);
     if (!file)
         return;
     std::vector<http::Part> parts;

@@ -68,7 +68,7 @@ bool SaveManager::SaveSlot(int slot, const SaveStateCompleted& onSaveCompleted)
         IsSlot(slot) ? SaveRunningGame(corvaneManager, PathOfSlot(slot)) : Error{"there is no such save slot"};
     // This store keeps no details, so a whole file is confirmed at once.
     if (saved)
-        saved = ConfirmWrite(PathOfSlot(slot));
+        saved = files::ConfirmWrite(PathOfSlot(slot));
     if (saved) {
         // What belonged to the old save goes only now.
         if (_slotFilePaths[slot] != PathOfSlot(slot))

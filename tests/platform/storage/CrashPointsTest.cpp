@@ -27,7 +27,8 @@ TEST(CrashPoints, TraceEachOperationInOrderWithThoseOfALibrary)
     const fs::path trace = files::DataFolder() / "trace";
     const fs::path file = files::DataFolder() / "slot";
     EXPECT_EXIT((setenv("ZARNOK_CRASH_TRACE", trace.c_str(), 1), (void)files::Replace(file, "new"),
-                 zarnok_crash_point("write", "by a library"), (void)files::Delete(file), std::_Exit(0)),
+                 zarnok_crash_point("write", "by a library"), (void)files::Flush(file), (void)files::Delete(file),
+                 (void)files::Delete(file), std::_Exit(0)),
                 testing::ExitedWithCode(0), "");
 
     const std::string folder = files::DataFolder().string();
@@ -35,7 +36,22 @@ TEST(CrashPoints, TraceEachOperationInOrderWithThoseOfALibrary)
                 testing::ElementsAre(testing::MatchesRegex("1 create " + file.string() + "\\.[0-9]+-0\\.tmp"),
                                      testing::StartsWith("2 write " + file.string() + "."),
                                      testing::StartsWith("3 flush " + file.string() + "."), "4 rename " + file.string(),
-                                     "5 flush " + folder, "6 write by a library", "7 unlink " + file.string()));
+                                     "5 flush " + folder, "6 write by a library", "7 flush " + file.string(),
+                                     "8 flush " + folder, "9 unlink " + file.string(), "10 flush " + folder));
+}
+
+TEST(CrashPoints, EachNewFolderIsFlushedIntoTheOneAboveIt)
+{
+    const fs::path trace = files::DataFolder() / "trace";
+    const fs::path top = files::DataFolder() / "a";
+    EXPECT_EXIT((setenv("ZARNOK_CRASH_TRACE", trace.c_str(), 1), (void)files::CreateFolder(top / "b"),
+                 (void)files::CreateFolder(top / "b"), std::_Exit(0)),
+                testing::ExitedWithCode(0), "");
+
+    EXPECT_THAT(Lines(*files::Read(trace)),
+                testing::ElementsAre("1 create " + top.string(), "2 flush " + files::DataFolder().string(),
+                                     "3 create " + (top / "b").string(), "4 flush " + top.string()));
+    EXPECT_TRUE(files::IsFolder(top / "b"));
 }
 
 TEST(CrashPoints, AKillBeforeEachOperationOfAReplaceLeavesTheOldFileUntilTheRename)

@@ -1,0 +1,93 @@
+#include "platform/storage/GuardedWrite.h"
+
+#include "platform/Log.h"
+#include "platform/storage/CrashPoints.h"
+
+#include <sys/stat.h>
+
+namespace zarnok::files {
+namespace {
+
+constexpr std::string_view kRollback = ".rollback";
+
+Path RollbackOf(const Path& path)
+{
+    return path.string() + std::string(kRollback);
+}
+
+std::optional<off_t> SizeOf(const Path& path)
+{
+    struct stat file{};
+    if (stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+        return std::nullopt;
+    return file.st_size;
+}
+
+/// What the write at `path` leaves is kept: it is whole, and durable.
+Status Keep(const Path& path, const std::function<bool(const Path&)>& write)
+{
+    if (!write(path) || SizeOf(path).value_or(0) == 0)
+        return Error{fmt::format("{} could not be written", path.string())};
+    // A library need not flush what it writes, so its bytes and its name are made durable here.
+    return Flush(path);
+}
+
+} // namespace
+
+Status WriteGuarded(const Path& path, const std::function<bool(const Path&)>& write, const IsConfirmed& isConfirmed)
+{
+    const Path rollback = RollbackOf(path);
+    const bool stale = IsFile(rollback) && isConfirmed && IsFile(path) && isConfirmed(path);
+    if (!IsFile(rollback) || stale)
+        if (Status kept = IsFile(path) ? Copy(path, rollback) : Replace(rollback, ""); !kept)
+            return kept;
+    Status written = Keep(path, write);
+    if (written)
+        return written;
+    if (Status restored = RollBack(path); !restored)
+        return restored;
+    return written;
+}
+
+Status ConfirmWrite(const Path& path)
+{
+    const Path rollback = RollbackOf(path);
+    if (!IsFile(rollback))
+        return Ok;
+    if (Status removed = Delete(rollback); !removed)
+        return removed;
+    Confirmed(path);
+    return Ok;
+}
+
+Status RollBack(const Path& path)
+{
+    const Path rollback = RollbackOf(path);
+    const auto size = SizeOf(rollback);
+    if (!size)
+        return Ok;
+    if (*size > 0)
+        return Move(rollback, path);
+    // The mark goes last, so that a kill in between leaves it to be finished.
+    if (Status deleted = Delete(path); !deleted)
+        return deleted;
+    return Delete(rollback);
+}
+
+void RecoverGuardedWrites(const Path& folder, const IsConfirmed& isConfirmed)
+{
+    std::error_code code;
+    std::vector<Path> rollbacks;
+    for (std::filesystem::directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code))
+        if (const std::string name = entry->path().filename().string(); name.ends_with(kRollback) && IsFile(*entry))
+            rollbacks.push_back(entry->path());
+    for (const Path& rollback : rollbacks) {
+        const std::string name = rollback.filename().string();
+        const Path path = folder / name.substr(0, name.size() - kRollback.size());
+        const bool confirmed = isConfirmed && IsFile(path) && isConfirmed(path);
+        if (Status recovered = confirmed ? Delete(rollback) : RollBack(path); !recovered)
+            Warn("{}", recovered.error().message);
+    }
+}
+
+} // namespace zarnok::files
