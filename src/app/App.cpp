@@ -4,6 +4,7 @@
 #include "frame/localization/MyLocalizationManager.h"
 #include "frame/theme/Theme.h"
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Environment.h"
@@ -26,6 +27,8 @@ Status TakeDataFolder()
         return Ok;
     const std::string folder = Environment::Current().dataFolder.string();
     const std::string& product = device::App().productName;
+    if (Status fonts = theme::Load(); !fonts)
+        Warn("{}", fonts.error().message);
     screen::Alert(
         strings::ReplaceAll(MyLocalizationManager::LoadKeyInSystemLanguage("_DATA_FOLDER_IN_USE_TITLE"), "{0}",
                             product),

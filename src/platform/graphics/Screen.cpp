@@ -43,13 +43,18 @@ Status screen::Open(const std::string& title)
 
 void screen::Alert(const std::string& title, const std::string& text)
 {
-    const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!videoWasUp && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // Not SDL's own box: it wants a helper program or server fonts that a desktop may lack, and breaks no lines.
+    if (window) {
+        ShowNotice(title, text);
         return;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "dummy")
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window);
-    if (!videoWasUp)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "dummy" && Open(title)) {
+        ShowNotice(title, text);
+        Close();
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void screen::Close()

@@ -12,9 +12,11 @@ enum class Orientation { Portrait, LandscapeLeft, LandscapeRight };
 Status Open(const std::string& title);
 void Close();
 
-/// Tells the player something in a box of its own, open or not, and waits until it is closed. Without a display, or
-/// without a video driver that can show one, it shows nothing.
+/// Tells the player something in the window, opening it for that, and waits until they close it. The fonts must be
+/// known. Without a display it shows nothing.
 void Alert(const std::string& title, const std::string& text);
+/// Fills the open window with the text and an OK button until a click, a key or the window's close button.
+void ShowNotice(const std::string& title, const std::string& text);
 
 /// In pixels. Before the window opens, the size that it will have.
 Vec2 Size();
