@@ -270,7 +270,7 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
             Warn("{}", restored.error().message);
         return Error{fmt::format("the details of save slot {} could not be written", slot)};
     }
-    Status confirmed = files::ConfirmWrite(GetSlotPath(slot));
+    Status confirmed = files::ConfirmWrite(GetSlotPath(slot), files::ConfirmedBy::Record);
     OnSaveUpdateTimeChanged();
     return confirmed;
 }

@@ -210,7 +210,10 @@ Status Flush(const Path& path)
 Status Delete(const Path& path)
 {
     std::error_code code;
-    if (!fs::exists(fs::symlink_status(path, code)))
+    const fs::file_status status = fs::symlink_status(path, code);
+    if (code && code != std::errc::no_such_file_or_directory && code != std::errc::not_a_directory)
+        return Failure("delete", path, code);
+    if (!fs::exists(status))
         return Ok;
     CrashPoint(Operation::Unlink, path);
     fs::remove_all(path, code);

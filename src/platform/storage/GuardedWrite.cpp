@@ -4,6 +4,10 @@
 #include "platform/storage/CrashPoints.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace zarnok::files {
 namespace {
@@ -49,13 +53,19 @@ Status WriteGuarded(const Path& path, const std::function<bool(const Path&)>& wr
     return written;
 }
 
-Status ConfirmWrite(const Path& path)
+Status ConfirmWrite(const Path& path, ConfirmedBy by)
 {
     const Path rollback = RollbackOf(path);
     if (!IsFile(rollback))
         return Ok;
-    if (Status removed = Delete(rollback); !removed)
-        return removed;
+    if (by == ConfirmedBy::RollbackGone) {
+        if (Status removed = Delete(rollback); !removed)
+            return removed;
+    } else {
+        CrashPoint(Operation::Unlink, rollback);
+        if (unlink(rollback.c_str()) != 0 && errno != ENOENT)
+            return Error{fmt::format("cannot delete {}: {}", rollback.string(), std::strerror(errno))};
+    }
     Confirmed(path);
     return Ok;
 }

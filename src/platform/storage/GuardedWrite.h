@@ -20,8 +20,17 @@ using IsConfirmed = std::function<bool(const Path&)>;
 /// file that was confirmed, unless `isConfirmed` says that the file now at `path` is that one.
 Status WriteGuarded(const Path& path, const std::function<bool(const Path&)>& write,
                     const IsConfirmed& isConfirmed = {});
+/// How the next start tells that a write was confirmed.
+enum class ConfirmedBy {
+    /// The rollback is gone, so its removal is flushed.
+    RollbackGone,
+    /// A record of the new file, which the caller has made durable and which its `IsConfirmed` reads. A rollback that a
+    /// power cut brings back is then only removed, so its removal need not wait for the disk.
+    Record,
+};
+
 /// The new file at `path` stays. Once this is done, a power cut cannot bring the old one back.
-Status ConfirmWrite(const Path& path);
+Status ConfirmWrite(const Path& path, ConfirmedBy by = ConfirmedBy::RollbackGone);
 /// Puts back the file that a guarded write replaced, if the write was never confirmed.
 Status RollBack(const Path& path);
 /// At start, before anything reads the files of `folder`: each guarded write that was cut off is confirmed when
