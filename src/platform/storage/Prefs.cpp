@@ -36,6 +36,10 @@ public:
         if constexpr (std::is_arithmetic_v<T>)
             if (const std::string* text = std::get_if<std::string>(&found->second))
                 return NumberIn<T>(*text).value_or(fallback);
+        // A flag is an int 0 or 1; a hand edit may well write it as a JSON boolean.
+        if constexpr (std::is_same_v<T, int>)
+            if (const Kept* kept = std::get_if<Kept>(&found->second); kept && kept->value.is_boolean())
+                return kept->value.get<bool>() ? 1 : 0;
         return fallback;
     }
 

@@ -210,7 +210,8 @@ TEST(Prefs, NumbersInQuotesAreReadAndValuesOfOtherTypesKept)
     EXPECT_EQ(prefs::GetInt("count"), 3);
     EXPECT_EQ(prefs::GetString("count"), "3");
     EXPECT_EQ(prefs::GetFloat("ratio"), 0.5f);
-    for (const char* key : {"word", "flag", "list", "map", "big"}) {
+    EXPECT_EQ(prefs::GetInt("flag"), 1);
+    for (const char* key : {"word", "list", "map", "big"}) {
         EXPECT_TRUE(prefs::HasKey(key)) << key;
         EXPECT_EQ(prefs::GetInt(key, -1), -1) << key;
     }
