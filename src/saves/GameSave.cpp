@@ -264,9 +264,11 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
             Warn("{}", restored.error().message);
         return Error{fmt::format("the details of save slot {} could not be written", slot)};
     }
-    Status confirmed = files::ConfirmWrite(GetSlotPath(slot), files::ConfirmedBy::Record);
+    // With its details on disk the save stands, for a start removes a rollback beside a file they describe.
+    if (Status confirmed = files::ConfirmWrite(GetSlotPath(slot), files::ConfirmedBy::Record); !confirmed)
+        Warn("{}", confirmed.error().message);
     OnSaveUpdateTimeChanged();
-    return confirmed;
+    return Ok;
 }
 
 void GameSave::CopyFolderSaveToSaveUnderage()

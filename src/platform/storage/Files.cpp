@@ -253,6 +253,13 @@ Status Flush(const Path& path)
     return FlushFolder(FolderOf(path));
 }
 
+Status DeleteUnflushed(const Path& path)
+{
+    if (!Proceed(Operation::Unlink, path) || (unlink(path.c_str()) != 0 && errno != ENOENT))
+        return Failure("delete", path);
+    return Ok;
+}
+
 Status Delete(const Path& path)
 {
     std::error_code code;

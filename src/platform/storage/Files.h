@@ -41,6 +41,8 @@ Status Move(const Path& from, const Path& to);
 
 /// Deletes a file, or a folder with all it holds. It is no failure when there is none.
 Status Delete(const Path& path);
+/// Deletes a file without flushing its folder, for a removal that a power cut may undo. No failure when there is none.
+Status DeleteUnflushed(const Path& path);
 Status CreateFolder(const Path& path);
 
 /// Makes what another writer, such as a library, left in the file outlast a power cut: its bytes and its name.
