@@ -87,7 +87,7 @@ private:
     void OnPlayerId(const std::string& playerId);
     void OnUserLoginConfirmedAction();
     static void HideLoadingAfterLoginConfirm();
-    void _OnLoginError();
+    void _OnLoginError(int errorCode = 0);
     void DownloadControllerConfig(CloudControllerConfigResult record);
 
     std::optional<CloudControllerConfigResult> _cloudControllerConfig;

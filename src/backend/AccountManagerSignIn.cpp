@@ -19,15 +19,15 @@ void AccountManager::LoginGooglePlay(const std::string& authCode)
     if (authCode.empty())
         return _OnLoginError();
     CorvaneSDK::instance()->AuthenticateGG(authCode, Guard([this](const TokenResult&) { _OnLoginSuccessful(); }),
-                                           Guard([this](int, const std::string&) { _OnLoginError(); }));
+                                           Guard([this](int code, const std::string&) { _OnLoginError(code); }));
 }
 
 void AccountManager::LoginViaGameCenter(const GameCenterIdentity& identity)
 {
     _ShowLoading();
-    CorvaneSDK::instance()->AuthenticateGameCenter(identity,
-                                                   Guard([this](const TokenResult&) { _OnLoginSuccessful(); }),
-                                                   Guard([this](int, const std::string&) { _OnLoginError(); }));
+    CorvaneSDK::instance()->AuthenticateGameCenter(
+        identity, Guard([this](const TokenResult&) { _OnLoginSuccessful(); }),
+        Guard([this](int code, const std::string&) { _OnLoginError(code); }));
 }
 
 void AccountManager::SignOutOmbrel()
@@ -80,12 +80,14 @@ void AccountManager::HideLoadingAfterLoginConfirm()
     GameManager::FinishLoadingDialog();
 }
 
-void AccountManager::_OnLoginError()
+void AccountManager::_OnLoginError(int errorCode)
 {
     auto& services = *ServicesManager::instance();
     services.isSigningServer = false;
     SetIsCloudSave(_wasCloudSaveOn);
-    signin::ShowOutcome("_DIALOG_TITLE_SIGN_IN_ERROR", "_DIALOG_CONTENT_SIGN_IN_ERROR_GAME_SERVER");
+    signin::ShowOutcome("_DIALOG_TITLE_SIGN_IN_ERROR", errorCode == CorvaneSDK::ERR_NOT_STORED
+                                                           ? "_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE"
+                                                           : "_DIALOG_CONTENT_SIGN_IN_ERROR_GAME_SERVER");
     services.UpdateButtonStatus(false);
 }
 

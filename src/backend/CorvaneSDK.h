@@ -40,6 +40,8 @@ public:
     static constexpr int ERR_AUTH_FAILED = 140;
     static constexpr int ERR_TOKEN_INVALID = 141;
     static constexpr int ERR_TOKEN_EXPIRED = 142;
+    /// The sign-in was granted, but its tokens could not be stored on the device.
+    static constexpr int ERR_NOT_STORED = 143;
     static constexpr int ERR_NONE = 200;
     static constexpr int ERR_UNAUTHORIZE = 401;
     static constexpr int ERR_FILE_NOT_FOUND = 404;
@@ -196,7 +198,8 @@ private:
     void Authenticate(std::string_view path, const http::Fields& form, OnSucceed<TokenResult> succeed, OnFailed failed);
     Call LobbyPost(const std::string& path, const http::Fields& form) const;
     std::string Invitation(std::string_view patternKey, const std::string& destination) const;
-    void StoreTokens(const TokenResult& tokens);
+    /// False, and still signed out, when they cannot be stored.
+    [[nodiscard]] bool StoreTokens(const TokenResult& tokens);
     bool isAccessTokenNotExpired() const;
     void OnAdvertisingId(const std::string& id);
     void ReadGameConfig(std::string_view text);

@@ -92,7 +92,12 @@ void CorvaneSDK::Authenticate(std::string_view path, const http::Fields& form, O
         GetServerTime([=, this](bool) {
             const auto expiry = ParseBackendDate(tokens.expireDate);
             if (expiry && *expiry > MyTime::CurrentUnixTime() + _serverClockLead) {
-                StoreTokens(tokens);
+                // A sign-in that the next start would not know is told as failed.
+                if (!StoreTokens(tokens)) {
+                    if (failed)
+                        failed(ERR_NOT_STORED, "the tokens cannot be stored");
+                    return;
+                }
                 GetAndTrackingAdsId();
                 if (succeed)
                     succeed(tokens);
@@ -108,13 +113,15 @@ void CorvaneSDK::Authenticate(std::string_view path, const http::Fields& form, O
              read, std::move(failed));
 }
 
-void CorvaneSDK::StoreTokens(const TokenResult& tokens)
+bool CorvaneSDK::StoreTokens(const TokenResult& tokens)
 {
+    if (!secrets::Set({{TOKEN_STRING, tokens.accessToken},
+                       {TOKEN_REFRESH, tokens.refreshToken},
+                       {TOKEN_EXPIRE, tokens.expireDate}}))
+        return false;
     _isAuthenticated = true;
     _accessToken = tokens.accessToken;
-    secrets::Set(TOKEN_STRING, tokens.accessToken);
-    secrets::Set(TOKEN_REFRESH, tokens.refreshToken);
-    secrets::Set(TOKEN_EXPIRE, tokens.expireDate);
+    return true;
 }
 
 void CorvaneSDK::GetUserID_New(OnSucceed<std::string> succeed, OnFailed failed)

@@ -83,11 +83,12 @@ BaseGameScene* GameManager::CurrenetScene()
     return chooseGameScene || mainMenuScene || playGameScene ? SceneController::CurrentGameScene() : nullptr;
 }
 
-void GameManager::SaveSoundSetting(bool enable)
+bool GameManager::SaveSoundSetting(bool enable)
 {
+    if (!prefs::CommitBool(soundPref, enable))
+        return false;
     soundSetting = enable;
-    prefs::SetBool(soundPref, enable);
-    prefs::Save();
+    return true;
 }
 
 void GameManager::LoadSoundSetting()

@@ -38,7 +38,8 @@ public:
     static inline Ref<PlayGameScene> playGameScene;
     static BaseGameScene* CurrenetScene();
 
-    static void SaveSoundSetting(bool enable);
+    /// False, and the setting as it was, when it cannot be stored.
+    [[nodiscard]] static bool SaveSoundSetting(bool enable);
     static void LoadSoundSetting();
     static void EnableAudioLib(bool /*enable*/) {}
     /// An interface sound, unless sound is off.
@@ -75,6 +76,8 @@ public:
     static DialogConfirmation* CreateConfirmationDialogWithCloseButton(std::string customData, std::string_view title,
                                                                        std::string_view content, Action confirmAction,
                                                                        Action closeAction);
+    /// Tells the player that a change they confirmed could not be stored on the device.
+    static DialogConfirmation* CreateNotStoredDialog(std::string_view contentKey = "_SETTINGS_ERROR_WRITE");
     static bool onCloseCurrentDialogConfirmation();
 
     static Dialog2Buttons* CreateYesNoDialog(std::string customData, std::string_view title, std::string_view content,

@@ -76,6 +76,11 @@ DialogConfirmation* GameManager::CreateConfirmationDialogWithCloseButton(std::st
     return dialog;
 }
 
+DialogConfirmation* GameManager::CreateNotStoredDialog(std::string_view contentKey)
+{
+    return CreateConfirmationDialog({}, LoadKey("_CONTROL_REMAP_ERROR"), LoadKey(contentKey));
+}
+
 bool GameManager::onCloseCurrentDialogConfirmation()
 {
     DialogConfirmation* dialog = std::exchange(dialogConfirmation, nullptr);

@@ -8,6 +8,7 @@
 #include "input/gamepad/ActiveController.h"
 #include "input/gamepad/ControllerConfig.h"
 #include "input/touch/TouchControlManager.h"
+#include "menus/tutorial/TutorialFlow.h"
 #include "platform/codec/Strings.h"
 #include "platform/input/Devices.h"
 #include "platform/scene/World.h"
@@ -120,6 +121,7 @@ void GameInputController::Update()
         EnableControlSchemeToBeUsed();
     else if (!IsTouchMode() && devices::IsTouchPressed())
         EnableControlSchemeToBeUsed(true);
+    FollowCover();
     if (!isEnableUpdate)
         return;
 
@@ -145,14 +147,14 @@ void GameInputController::UpdateActionButtons()
 {
     bool isStartHeld = false;
     for (std::size_t i = 0; i < _actions.size(); ++i) {
-        const bool held = Pad().isKeyDown(kActionButtons[i].flag);
+        const bool held = IsHeld(kActionButtons[i].flag);
         if (held)
             ApplyControllerButtonAction(kActionButtons[i].flag, _actions[i]);
         isStartHeld |= held && _actions[i] == BTN_START;
     }
     // Keyboard players expect Enter to be a console's START; in menus and dialogs it still presses the button.
     const InputAction& enter = *_enterKey.begin();
-    if (enter.IsPressed() && IsGameInFront() && !isKeyBindingEnabled) {
+    if (enter.IsPressed() && !_isEnterCovered && IsGameInFront() && !isKeyBindingEnabled) {
         mIsPlayerAction = true;
         if (!isStartHeld)
             HoldStart(enter.WasPerformedThisFrame());
@@ -164,7 +166,28 @@ void GameInputController::UpdateActionButtons()
 
 bool GameInputController::IsGameInFront() const
 {
-    return mPlayGameScene && !mPlayGameScene->GetCurrentDialog();
+    const auto* hints = TutorialFlow::instance();
+    return mPlayGameScene && !mPlayGameScene->GetCurrentDialog() && !(hints && hints->InTutorial());
+}
+
+// The press that closes a hint or a dialog arrives while it still covers the game, whichever updates first.
+void GameInputController::FollowCover()
+{
+    const GamepadButton held = Pad().Held();
+    const bool enterHeld = _enterKey.begin()->IsPressed();
+    if (!_wasGameInFront) {
+        _coveredButtons = _coveredButtons | held;
+        _isEnterCovered |= enterHeld;
+    }
+    _coveredButtons = Without(_coveredButtons, Without(GamepadButton::All, held));
+    _isEnterCovered &= enterHeld;
+    _wasGameInFront = IsGameInFront();
+}
+
+bool GameInputController::IsHeld(GamepadButton button) const
+{
+    // A button being remapped is the one the player presses in the remapping dialog.
+    return Pad().isKeyDown(button) && (isKeyBindingEnabled || !HasAny(_coveredButtons, button));
 }
 
 void GameInputController::UpdateDPad()
@@ -174,7 +197,7 @@ void GameInputController::UpdateDPad()
                                                                 {GamepadButton::DPadUp, BTN_UP},
                                                                 {GamepadButton::DPadDown, BTN_DOWN}};
     for (const auto& [button, key] : kDirections) {
-        if (Pad().isKeyDown(button)) {
+        if (IsHeld(button)) {
             mIsPlayerAction = true;
             Press(key);
         }

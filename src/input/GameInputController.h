@@ -87,12 +87,14 @@ private:
     static BUTTON MapControllerKeyToOmbrelKey(std::string_view controllerKey);
 
     void ClearInput() { keys[0] = {}; }
+    void FollowCover();
+    bool IsHeld(GamepadButton button) const;
     void UpdateActionButtons();
     void UpdateDPad();
     void ApplyControllerButtonAction(GamepadButton button, BUTTON action);
     void HoldStart(bool freshPress);
     void ReleaseStart();
-    /// The play scene with no dialog over it.
+    /// The play scene with no dialog or hint over it.
     bool IsGameInFront() const;
     void RequestRewind();
     void ReleaseCheckUiControl() { isLockCheckUIControl = false; }
@@ -113,6 +115,10 @@ private:
     /// Seconds for which START has been held.
     float mMenuPressTimes = 0;
     bool _watchesDevices = false;
+    /// Held since something covered the game: the press was meant for that, so the game ignores it until it ends.
+    GamepadButton _coveredButtons = GamepadButton::None;
+    bool _isEnterCovered = false;
+    bool _wasGameInFront = false;
     InputActionAsset _enterKey{R"({"actions": [{"name": "Enter", "bindings": ["<Keyboard>/enter"]}]})"};
 
     std::map<GamepadButton, BUTTON> _mapAction;

@@ -23,6 +23,7 @@ public:
     /// By `Key`; false for any other number.
     bool isKeyDown(int key) const;
     bool anyKeyDown() const { return _held != GamepadButton::None; }
+    GamepadButton Held() const { return _held; }
 
     void pressedLeft() { Press(GamepadButton::DPadLeft); }
     void pressedRight() { Press(GamepadButton::DPadRight); }

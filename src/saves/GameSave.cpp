@@ -246,33 +246,29 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
     const std::string checksum = GetSlotChecksum(slot);
     if (checksum.empty())
         return Error{fmt::format("save slot {} holds no save to describe", slot)};
-    // All or nothing: details that do not reach the disk must not reach it later with some other write either.
-    std::vector<std::pair<std::string, std::optional<std::string>>> before;
-    for (const std::string_view prefix : {kCheatKey, kLanguageKey, kTimeKey, kChecksumKey}) {
-        std::string key = Key(prefix, slot);
-        auto value = prefs::HasKey(key) ? std::optional(prefs::GetString(key)) : std::nullopt;
-        before.emplace_back(std::move(key), std::move(value));
-    }
     const std::string described = prefs::GetString(Key(kChecksumKey, slot));
-    if (details.cheat)
-        SetSlotCheatStatus(slot, *details.cheat);
-    else if (!described.empty() && !strings::EqualsIgnoreCase(described, checksum))
-        SetSlotCheatStatus(slot, "false");
-    SetSlotLanguage(slot, details.language);
-    prefs::SetString(Key(kTimeKey, slot), std::to_string(details.saveTime));
-    prefs::SetString(Key(kChecksumKey, slot), checksum);
+    // All or nothing: details that do not reach the disk must not reach it later with some other write either.
+    const bool recorded = prefs::Commit([&] {
+        if (details.cheat)
+            SetSlotCheatStatus(slot, *details.cheat);
+        else if (!described.empty() && !strings::EqualsIgnoreCase(described, checksum))
+            SetSlotCheatStatus(slot, "false");
+        SetSlotLanguage(slot, details.language);
+        prefs::SetString(Key(kTimeKey, slot), std::to_string(details.saveTime));
+        prefs::SetString(Key(kChecksumKey, slot), checksum);
+    });
     // The file is confirmed only once what describes it is on disk. Otherwise a kill would undo a save told as done,
     // so it is undone now and told as failed.
-    if (!prefs::Save()) {
-        for (const auto& [key, value] : before)
-            value ? prefs::SetString(key, *value) : prefs::DeleteKey(key);
+    if (!recorded) {
         if (Status restored = files::RollBack(GetSlotPath(slot)); !restored)
             Warn("{}", restored.error().message);
         return Error{fmt::format("the details of save slot {} could not be written", slot)};
     }
-    Status confirmed = files::ConfirmWrite(GetSlotPath(slot), files::ConfirmedBy::Record);
+    // With its details on disk the save stands, for a start removes a rollback beside a file they describe.
+    if (Status confirmed = files::ConfirmWrite(GetSlotPath(slot), files::ConfirmedBy::Record); !confirmed)
+        Warn("{}", confirmed.error().message);
     OnSaveUpdateTimeChanged();
-    return confirmed;
+    return Ok;
 }
 
 void GameSave::CopyFolderSaveToSaveUnderage()

@@ -3,14 +3,16 @@
 #include "standins/console/Bytes.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <lz4.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 namespace zarnok::console {
 namespace {
@@ -28,13 +30,26 @@ bool IsSound(const Fighter& fighter)
            fighter.timer >= 0 && (fighter.facing == 1 || fighter.facing == -1);
 }
 
-/// No file of ours is longer than a state, so a longer one is cut off and fails its checksum.
+/// No file of ours is longer than a state, so a longer one is cut off and fails its checksum. Anything but a regular
+/// file reads as empty: a FIFO would block for good.
 std::string ReadFile(const std::string& path)
 {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status{};
     std::string bytes(kStateSize, '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(bytes.data(), std::ssize(bytes));
-    bytes.resize(file.gcount());
+    std::size_t size = 0;
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        while (size < bytes.size()) {
+            const ssize_t count = read(file, bytes.data() + size, bytes.size() - size);
+            if (count > 0)
+                size += count;
+            else if (count == 0 || errno != EINTR)
+                break;
+        }
+    }
+    if (file >= 0)
+        close(file);
+    bytes.resize(size);
     return bytes;
 }
 
@@ -90,9 +105,16 @@ bool ReplaceFile(const std::string& path, std::string_view bytes)
     const std::string draft = WritesInPlace() ? path : path + ".part";
     if (!path.empty())
         CrashPoint("create", draft);
-    std::FILE* file = path.empty() ? nullptr : std::fopen(draft.c_str(), "wb");
-    if (!file)
+    // A planted link in place of the draft or the file is not written through, nor is a FIFO waited on.
+    const int descriptor =
+        path.empty() ? -1
+                     : open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
+    if (!file) {
+        if (descriptor >= 0)
+            close(descriptor);
         return false;
+    }
     const bool halves = WriteHalves(file, draft, bytes);
     const bool written = std::fclose(file) == 0 && halves;
     if (draft == path)

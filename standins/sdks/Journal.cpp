@@ -3,8 +3,6 @@
 #include "platform/Log.h"
 #include "platform/storage/Files.h"
 
-#include <fstream>
-
 namespace zarnok::standin {
 
 Journal::Journal(std::string_view service) : _file(files::DataFolder() / "sdk" / fmt::format("{}.jsonl", service)) {}
@@ -13,11 +11,9 @@ void Journal::Write(std::string_view call, const nlohmann::ordered_json& details
 {
     nlohmann::ordered_json line{{"call", call}};
     line.update(details);
-    const Status folder = files::CreateFolder(_file.parent_path());
-    std::ofstream file(_file, std::ios::app);
-    file << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n' << std::flush;
-    if (!folder || !file)
-        Warn("cannot write {}", _file.string());
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    if (Status written = files::Append(_file, text); !written)
+        Warn("{}", written.error().message);
 }
 
 } // namespace zarnok::standin

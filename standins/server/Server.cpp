@@ -2,7 +2,9 @@
 
 #include "standins/server/Crypto.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace zarnok::server {
 namespace {
@@ -38,6 +40,21 @@ std::optional<std::map<std::string, std::string>> MatchPath(std::string_view pat
     return path.empty() ? std::optional(values) : std::nullopt;
 }
 
+std::string PatternOf(std::string_view method, std::string_view path, std::string_view queryName,
+                      std::string_view queryValue)
+{
+    if (queryName.empty())
+        return fmt::format("{} {}", method, path);
+    return fmt::format("{} {}?{}={}", method, path, queryName, queryValue);
+}
+
+/// Requests that a test makes itself say so, or go to an address under /test/ that it made up: they are not the app's.
+bool FromTester(const Request& request)
+{
+    return request.path.starts_with("/control/") || request.path.starts_with("/test/") ||
+           !request.Header("x-test-call").empty();
+}
+
 } // namespace
 
 Server::Server(const std::filesystem::path& stateFolder, std::string host, Json settings)
@@ -61,6 +78,16 @@ void Server::Route(std::string_view pattern, Access access, Handler handler)
     _routes.push_back({method, path, queryName, std::string(pattern), access, std::move(handler)});
 }
 
+std::vector<std::string> Server::Patterns() const
+{
+    std::vector<std::string> patterns;
+    for (const auto& route : _routes) {
+        if (route.access != Access::Tester)
+            patterns.push_back(PatternOf(route.method, route.path, route.queryName, route.queryValue));
+    }
+    return patterns;
+}
+
 Reply Server::Answer(Request request)
 {
     const std::scoped_lock lock(_lock);
@@ -76,21 +103,60 @@ Reply Server::Answer(Request request)
     }
 }
 
-Reply Server::Dispatch(Request& request)
+const Server::Entry* Server::Match(Request& request) const
 {
     for (const auto& route : _routes) {
         if (route.method != request.method || request.Param(route.queryName) != route.queryValue)
             continue;
-        const auto segments = MatchPath(route.path, request.path);
-        if (!segments)
-            continue;
-        for (const auto& [name, value] : *segments)
-            request.params[name] = value;
-        if (auto refusal = Deny(route.access, request))
-            return *refusal;
-        return route.handler(request);
+        if (const auto segments = MatchPath(route.path, request.path)) {
+            for (const auto& [name, value] : *segments)
+                request.params[name] = value;
+            return &route;
+        }
     }
-    return HttpError(404, "No such page");
+    return nullptr;
+}
+
+Reply Server::Dispatch(Request& request)
+{
+    const Entry* route = Match(request);
+    Note(request, route);
+    if (!route)
+        return HttpError(404, "No such page");
+    if (auto refusal = Deny(route->access, request))
+        return *refusal;
+    return route->handler(request);
+}
+
+void Server::NoteRequest(Request request)
+{
+    const std::scoped_lock lock(_lock);
+    Note(request, Match(request));
+}
+
+void Server::Note(const Request& request, const Entry* route)
+{
+    if (FromTester(request) || (route && route->access == Access::Tester))
+        return;
+    if (route)
+        Note("served " + PatternOf(route->method, route->path, route->queryName, route->queryValue));
+    else
+        Note(fmt::format("unserved {} {}", request.method, request.target));
+}
+
+void Server::Note(const std::string& line)
+{
+    const char* log = std::getenv("ZARNOK_REQUEST_LOG");
+    if (!log || !_noted.insert(line).second)
+        return;
+    // One write of a short line to a file opened for appending is not interleaved with another process's.
+    const int file = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0)
+        return;
+    const auto text = line + "\n";
+    if (write(file, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        fmt::print(stderr, "zarnok-server: cannot write to {}\n", log);
+    close(file);
 }
 
 std::optional<Reply> Server::Deny(Access access, Request& request)

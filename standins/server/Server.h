@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
     /// Safe from any thread.
     Reply Answer(Request request);
 
+    /// Every route that the app may reach, as its pattern was given to `Route`.
+    std::vector<std::string> Patterns() const;
+    /// Notes a request that is answered without its route, as a test's fault is.
+    void NoteRequest(Request request);
+
     Database& Db() { return _database; }
     /// "127.0.0.1:PORT".
     const std::string& Host() const { return _host; }
@@ -68,7 +74,13 @@ private:
         Handler handler;
     };
 
+    /// The route that answers the request, with its `{name}` segments added to the request's parameters.
+    const Entry* Match(Request& request) const;
     Reply Dispatch(Request& request);
+    /// Appends the route that the app reached, or the request that reached none, to the file that ZARNOK_REQUEST_LOG
+    /// names, once a run, so that a test can compare what the app asked for with what docs/backend.md names.
+    void Note(const Request& request, const Entry* route);
+    void Note(const std::string& line);
     std::optional<Reply> Deny(Access access, Request& request);
     std::optional<Row> FindToken(const Request& request);
 
@@ -78,6 +90,7 @@ private:
     std::mutex _lock;
     std::vector<Entry> _routes;
     bool _admitsTesters = false;
+    std::set<std::string> _noted;
 };
 
 /// Registers a source file's routes: `const RouteGroup group(AddRoutes);` at namespace scope.

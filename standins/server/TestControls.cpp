@@ -32,6 +32,8 @@ Reply TestControls::Answer(const Request& request)
     const auto fault = request.path.starts_with("/control/") ? std::nullopt : Admit(request);
     if (!fault)
         return _server.Answer(request);
+    if (fault->kind != "truncate" && fault->kind != "corrupt")
+        _server.NoteRequest(request);
 
     if (fault->kind == "fail")
         return HttpError(500, "Out of order");

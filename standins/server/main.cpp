@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 
 using namespace zarnok::server;
 
@@ -86,18 +87,39 @@ void Serve(const std::filesystem::path& folder, bool withControls)
         controls->Heal();
 }
 
+/// The route table, without the routes that tests open, for a check against the docs.
+void PrintRoutes()
+{
+    std::string folder = std::filesystem::temp_directory_path() / "zarnok-routes-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        throw std::runtime_error("cannot make a folder for the routes");
+    {
+        Server server(folder, "127.0.0.1:0", Json::object());
+        for (const auto add : RouteGroup::All())
+            add(server);
+        for (const auto& pattern : server.Patterns())
+            fmt::print("{}\n", pattern);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const bool withControls = arguments.size() == 3 && arguments[2] == "--controls";
-    if ((arguments.size() != 2 && !withControls) || arguments[0] != "--state") {
-        fmt::print(stderr, "usage: zarnok-server --state DIR [--controls]\n");
+    const bool routes = arguments.size() == 1 && arguments[0] == "--routes";
+    if (!routes && ((arguments.size() != 2 && !withControls) || arguments[0] != "--state")) {
+        fmt::print(stderr, "usage: zarnok-server --state DIR [--controls] | --routes\n");
         return 2;
     }
 
     try {
+        if (routes) {
+            PrintRoutes();
+            return 0;
+        }
         Serve(std::filesystem::absolute(arguments[1]), withControls);
         return 0;
     } catch (const std::exception& error) {

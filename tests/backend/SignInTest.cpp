@@ -3,6 +3,8 @@
 #include "backend/SignInButton.h"
 #include "frame/GameManager.h"
 #include "platform/device/Settings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SecretStore.h"
 #include "tests/backend/BackendTest.h"
 #include "tests/support/TestApp.h"
 
@@ -70,6 +72,21 @@ TEST_F(SignInTest, EachStepThatFailsEndsInItsErrorDialog)
         EXPECT_FALSE(AccountManager::instance()->IsCloudSave());
     }
     EXPECT_EQ(server.Requests("auth/google").size(), 2) << "an empty auth code was sent";
+}
+
+TEST_F(SignInTest, ASignInWhoseTokensCannotBeStoredIsToldAsFailed)
+{
+    ASSERT_TRUE(files::CreateFolder(files::DataFolder() / "secrets.bin" / "in the way"));
+    ASSERT_TRUE(Drive(R"(
+        tap BtnGooglePlus
+        expect text _DIALOG_CONTENT_SIGN_IN_ERROR_WRITE
+        tap BtnOK
+        expect hidden SignedIn)"));
+    EXPECT_FALSE(AccountManager::IsAuthenticated());
+    EXPECT_FALSE(secrets::Has(CorvaneSDK::TOKEN_STRING));
+
+    ASSERT_TRUE(files::Delete(files::DataFolder() / "secrets.bin"));
+    ASSERT_TRUE(Drive(kSignIn));
 }
 
 TEST_F(SignInTest, AnExpiredTokenIsRenewedWithoutThePlatformsSignIn)

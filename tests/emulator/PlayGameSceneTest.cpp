@@ -32,6 +32,43 @@ TEST_F(PlayGameSceneTest, PausingDuringTheHintsEndsThemWithoutAMenu)
         fight)"));
 }
 
+// The title screen, where the fighter is chosen, takes any of these keys as its Start.
+TEST_F(PlayGameSceneTest, TheKeyThatEndsAHintDoesNotReachTheGame)
+{
+    for (const char* press :
+         {"key Return", "hold key Return 20", "key Space", "key K", "pad buttonSouth", "hold pad buttonSouth 20"}) {
+        ASSERT_TRUE(Drive(fmt::format(R"(
+            pref IsCompletedTutorialPlayGameScene int 0
+            play with-hints
+            expect memory phase 0x8
+            skip 1.1
+            {0}
+            expect text _TUTORIAL_STATE_REWINDBUTTON
+            skip 1.1
+            {0}
+            expect game playing
+            wait 0.5)",
+                                      press)))
+            << press;
+        EXPECT_TRUE(Drive("patience 0\n expect memory phase 0x8")) << press;
+        EXPECT_TRUE(Drive("patience 5\n key D\n expect memory character 2\n key Return\n expect memory phase 0x8014"))
+            << press << ": the fighter is chosen and the game starts";
+    }
+}
+
+TEST_F(PlayGameSceneTest, TheKeyThatClosesADialogDoesNotReachTheGame)
+{
+    ASSERT_TRUE(Drive("play\n expect memory phase 0x8"));
+    for (const char* close : {"open DialogConfirmation\n expect focus BtnOK\n key Return",
+                              "open DialogConfirmation\n expect focus BtnOK\n pad buttonSouth",
+                              "background\n foreground\n expect focus BtnResume\n key L",
+                              "background\n foreground\n expect focus BtnResume\n pad buttonEast"}) {
+        ASSERT_TRUE(Drive(fmt::format("{}\n expect no dialog\n expect game playing\n wait 0.5", close))) << close;
+        EXPECT_TRUE(Drive("patience 0\n expect memory phase 0x8")) << close;
+        ASSERT_TRUE(Drive("patience 30")) << close;
+    }
+}
+
 TEST_F(PlayGameSceneTest, TheMenusHintsEndHoweverThePlayerMovesOn)
 {
     const auto ways = {

@@ -7,6 +7,7 @@
 #include "menus/settings/SupportMail.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Faults.h"
 #include "services/consent/ConsentChoice.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestServer.h"
@@ -68,6 +69,34 @@ TEST(Settings, SoundOffSilencesTheMenuAndOnBringsItsMusicBack)
     EXPECT_TRUE(audio::CurrentMusic());
 }
 
+TEST(Settings, AChangeThatCannotBeStoredIsToldAndNotShown)
+{
+    BePlayer(gdpr, kAdult);
+    StartApp("MainMenu");
+    ASSERT_TRUE(Drive("tap BtnSettings\nexpect text _SETTINGS_MUSIC_ON\nexpect text _SETTINGS_NOTIFICATION_ON"));
+    const Json before = PrefsOnDisk();
+
+    files::InjectFault({.count = -1});
+    for (const char* entry : {"BtnSound", "BtnNotification"})
+        ASSERT_TRUE(Drive(fmt::format("tap {}\n expect text _SETTINGS_ERROR_WRITE\n tap BtnOK", entry))) << entry;
+    ASSERT_TRUE(Drive("expect text _SETTINGS_MUSIC_ON\n expect text _SETTINGS_NOTIFICATION_ON"));
+    EXPECT_FALSE(audio::IsMusicMuted());
+    ASSERT_TRUE(Drive(R"(open DialogGraphicsSettings
+        tap BtnFilter
+        expect text _SETTINGS_ERROR_WRITE
+        tap BtnOK
+        tap BtnPixelPerfect
+        expect text _SETTINGS_ERROR_WRITE
+        tap BtnOK
+        expect text _SETTINGS_FILTER_CLASSIC
+        expect text _SETTINGS_PIXEL_PERFECT_OFF)"));
+    EXPECT_EQ(PrefsOnDisk(), before);
+
+    files::InjectFault({.count = 0});
+    ASSERT_TRUE(Drive("tap DialogGraphicsSettings/Close\n tap BtnSound\n expect text _SETTINGS_MUSIC_OFF"));
+    EXPECT_EQ(PrefsOnDisk().value("SoundSetting", -1), 0);
+}
+
 TEST(Settings, ATeenagerConfirmsPersonalisedAdsAndMayGoBack)
 {
     BePlayer(ccpa, kTeenager);
@@ -89,6 +118,22 @@ TEST(Settings, ATeenagerConfirmsPersonalisedAdsAndMayGoBack)
         expect text LEGAL_AD_SETTING_PREFERENCE_CHANGE)"));
     EXPECT_EQ(ConsentChoice::Stored(), ConsentChoice{.tracking = true});
     EXPECT_TRUE(GameConfigs::ConsentUpdated());
+}
+
+TEST(Settings, AnAdChoiceThatCannotBeStoredIsNotAnnouncedForTheNextStart)
+{
+    BePlayer(ccpa, kTeenager);
+    StartApp("MainMenu");
+    files::InjectFault({.count = -1});
+    ASSERT_TRUE(Drive(R"(tap BtnSettings
+        tap BtnInterestBasedAds
+        tap TgData
+        tap BtnNext
+        tap DialogCCPAConfirmation/BtnYes
+        expect text _SETTINGS_ERROR_WRITE
+        expect no text LEGAL_AD_SETTING_PREFERENCE_CHANGE)"));
+    EXPECT_EQ(ConsentChoice::Stored(), ConsentChoice());
+    EXPECT_FALSE(GameConfigs::ConsentUpdated());
 }
 
 TEST(Settings, TheFilterCyclesAndRecoversFromAnUnknownValue)

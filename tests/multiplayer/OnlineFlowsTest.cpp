@@ -73,7 +73,7 @@ TEST_F(OnlineFlows, TheMenuTellsWhatWentWrongAndLetsThePlayerTryAgain)
 
 TEST_F(OnlineFlows, JoiningWorksAfterAnUnknownRoomAndARefusedLogin)
 {
-    constexpr auto kJoin = "tap BtnJoin\nexpect disabled BtnConfirm\ntap InputRoomCode\ntype r\ntap BtnConfirm";
+    constexpr auto kJoin = "tap BtnJoin\nexpect disabled BtnConfirm\ntap InputRoomCode\ntype r\nkey Return";
     server.Heal();
     ASSERT_TRUE(Drive(kJoin));
     ASSERT_TRUE(Drive("expect text _MESSAGE_MULTI_ROOM_NOT_FOUND\ntap BtnOK\nexpect dialog DialogMultiplayer"));
@@ -218,11 +218,15 @@ TEST(LocalRooms, BadAddressesAndCodesAreReported)
         expect text _DIALOG_CREATEJOIN_CONTENT_INIT_FAIL
         tap BtnOK
         tap BtnJoin
-        tap InputRoomCode
+        expect focus InputRoomCode
+        key Return
         type 000
         expect disabled BtnConfirm
+        key Return
+        expect no text _DIALOG_CREATEJOIN_CONTENT_INIT_FAIL
+        tap InputRoomCode
         type 0
-        tap BtnConfirm
+        key Return
         expect text _DIALOG_CREATEJOIN_CONTENT_INIT_FAIL
         tap BtnOK
         tap DiaLogCreateJoinHost/Close

@@ -2,6 +2,7 @@
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Faults.h"
 #include "tests/saves/SavesFixture.h"
 
 namespace zarnok {
@@ -205,6 +206,26 @@ TEST_F(CloudUpload, AStoredCellUnderAnotherChecksumIsAFailedSave)
     storedAs(strings::ToLower(GameSave::Instance().GetSlotChecksum(0)));
     ASSERT_TRUE(Save(0));
     EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(0), kCloudTime);
+}
+
+TEST_F(CloudUpload, ASaveThatStoodIsNotToldAsFailedWhenItsDetailsCannotBeWrittenAfterTheUpload)
+{
+    StartPausedGame();
+    server.AddFault({.match = "PUT /api", .kind = "stall"});
+    Outcome<bool> save;
+    Account().SaveGame(0, save.Succeed());
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("PUT /api").empty(); }));
+    files::InjectFault({.count = -1});
+    server.Heal();
+    EXPECT_TRUE(save.Await().value.value());
+    files::InjectFault({.count = 0});
+    EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0)));
+
+    // The cloud's date is no date at all.
+    const CloudSaves::Cell cell = Account().ListCloudSaveInfo()->at(0);
+    const Json stored = {{"gameCellId", cell.gameCellId}, {"checksum", cell.checksum}, {"dateUpdate", "soon"}};
+    server.AddFault({.match = "PUT /api", .kind = "reply", .body = json::Write({{"status", 200}, {"data", stored}})});
+    EXPECT_TRUE(Save(0));
 }
 
 TEST_F(CloudUpload, TheStoredCellsDateMayComeAsTheMillisecondsSentOrInIso8601)

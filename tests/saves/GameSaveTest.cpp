@@ -1,3 +1,4 @@
+#include "platform/storage/Faults.h"
 #include "platform/storage/Prefs.h"
 #include "saves/SaveGameUtils.h"
 #include "tests/saves/SavesFixture.h"
@@ -158,6 +159,25 @@ TEST(GameSave, ASaveWhoseDetailsCannotReachTheDiskIsUndoneAndFails)
     EXPECT_EQ(PrefOnDisk("Save_Language_0"), "JP");
     EXPECT_EQ(Saves().GetSlotModifyTime(0), 5000);
     EXPECT_EQ(Saves().GetSlotLanguage(0), "JP");
+}
+
+// A rollback left beside a file that its details describe is only removed at the next start.
+TEST(GameSave, ASaveWhoseDetailsReachedTheDiskStandsThoughItsRollbackCannotBeRemoved)
+{
+    WriteSlot(0, "old");
+    const files::Path path = Saves().GetSlotPath(0);
+    ASSERT_TRUE(
+        files::WriteGuarded(path, [](const files::Path& target) { return bool(files::Replace(target, "new")); }));
+    files::InjectFault({.error = EIO, .only = files::Operation::Unlink});
+
+    EXPECT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 6000, .language = "FR"}));
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(SlotContents(0), "new");
+    EXPECT_EQ(PrefOnDisk("Save_Savetime_0"), "6000");
+
+    GameSave::RecoverInterruptedSaves();
+    EXPECT_EQ(SlotContents(0), "new");
+    EXPECT_FALSE(files::IsFile(path.string() + ".rollback"));
 }
 
 TEST(GameSave, DetailsRecordedForAnotherFileAreNotBelieved)

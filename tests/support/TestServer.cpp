@@ -150,6 +150,8 @@ TestServer::Answer TestServer::Exchange(const std::string& method, const std::st
     request.method = method;
     request.path = path;
     request.headers.insert(headers.begin(), headers.end());
+    // Kept out of the server's log of what the app asked for.
+    request.set_header("X-Test-Call", "1");
     request.set_header("Content-Type", "application/x-www-form-urlencoded");
     request.body = http::Encode(form);
     const auto result = client.send(request);

@@ -28,7 +28,7 @@ server_call() {
     for field in "$@"; do fields+=(--data-urlencode "$field"); done
     curl --silent --show-error --fail --noproxy '*' --cacert "$server_dir/certificate.pem" \
         -H "X-Game: $(json_text gameKey <"$server_dir/settings.json")" -H "X-Session: ${server_session:-}" \
-        "${fields[@]}" "$server_url$path"
+        -H "X-Test-Call: 1" "${fields[@]}" "$server_url$path"
 }
 
 # json_text NAME: the text member of that name in the JSON on the standard input.

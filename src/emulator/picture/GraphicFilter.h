@@ -12,6 +12,11 @@ class GraphicFilterS {
 public:
     static bool isUsePixelPerfect() { return prefs::GetInt(KEY_PIXEL_PERFECT) == 1; }
     static void SetIsUsePixelPerfect(bool pixelPerfect) { prefs::SetBool(KEY_PIXEL_PERFECT, pixelPerfect); }
+    /// The player's choice, written at once; false, and the choice as it was, when it cannot be.
+    [[nodiscard]] static bool StoreIsUsePixelPerfect(bool pixelPerfect)
+    {
+        return prefs::CommitBool(KEY_PIXEL_PERFECT, pixelPerfect);
+    }
 
 private:
     static constexpr std::string_view KEY_PIXEL_PERFECT = "KEY_PIXEL_PERFECT";

@@ -1,8 +1,10 @@
 #include "frame/startup/SplashScene.h"
 
 #include "backend/AccountManager.h"
+#include "frame/GameManager.h"
 #include "frame/device/DeviceQueries.h"
 #include "frame/device/NetworkManager.h"
+#include "frame/localization/MyLocalizationManager.h"
 #include "frame/scenes/SceneController.h"
 #include "saves/GameSave.h"
 #include "services/consent/AttManager.h"
@@ -21,6 +23,19 @@ bool IsConsentSettled()
     return AccountManager::UserAge() != -1 && GameConfigs::ConsentAccepted() &&
            GameConfigs::ConsentFlowVersion() == kCurrentConsentFlow && !GameConfigs::LegalReferenceUpdated() &&
            !GameConfigs::ConsentUpdated() && !GameConfigs::ForceUpdateConsent();
+}
+
+/// Otherwise a player whose settings file could not be read would only see the age gate ask again, and fear for the
+/// saves. Told once a run, for the file is set aside at the first read.
+Routine TellIfSettingsWereReset()
+{
+    static bool told = false;
+    if (!prefs::WasSetAside() || std::exchange(told, true))
+        co_return;
+    Completion<std::string> closed;
+    if (GameManager::CreateConfirmationDialog({}, LoadKey("_SETTINGS_RESET_TITLE"), LoadKey("_SETTINGS_RESET_CONTENT"),
+                                              closed))
+        co_await closed;
 }
 
 } // namespace
@@ -79,6 +94,7 @@ Routine SplashScene::MoveBarIE()
 
 Routine SplashScene::ContinueToMainMenu()
 {
+    co_await TellIfSettingsWereReset();
     if (IsConsentSettled()) {
         co_await AttManager::RequestAuthorizationTracking(true);
         ShowNewScene("MainMenu");

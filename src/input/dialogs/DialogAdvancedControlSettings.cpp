@@ -1,5 +1,6 @@
 #include "input/dialogs/DialogAdvancedControlSettings.h"
 
+#include "frame/GameManager.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "input/dialogs/ControlsHelp.h"
 #include "input/navigation/ControlNavigationHandler.h"
@@ -123,8 +124,12 @@ void DialogAdvancedControlSettings::ResetAllButtonPositions()
 
 void DialogAdvancedControlSettings::OnConfirmButtonPressed()
 {
-    btnEditor->ApplySettings();
-    HapticTouch::SaveVibrationSetting(static_cast<HapticTouch::Mode>(hapticSelect->Value()));
+    // Like the gamepad's mapping, edits that cannot be stored stay on screen to be confirmed again.
+    if (!btnEditor->ApplySettings() ||
+        !HapticTouch::SaveVibrationSetting(static_cast<HapticTouch::Mode>(hapticSelect->Value()))) {
+        GameManager::CreateNotStoredDialog("_CONTROL_REMAP_ERROR_WRITE");
+        return;
+    }
     OnDoneClicked("");
 }
 
@@ -145,7 +150,10 @@ void DialogAdvancedControlSettings::OnOpacityValueChanged(float opacity)
 
 void DialogAdvancedControlSettings::OnConfirmOpacityPressed()
 {
-    TouchLayout::SaveOpacity(opacitySlider->Value());
+    if (!TouchLayout::SaveOpacity(opacitySlider->Value())) {
+        GameManager::CreateNotStoredDialog("_CONTROL_REMAP_ERROR_WRITE");
+        return;
+    }
     OpenControlLayoutEditorUI();
     GameManager::PlaySfx(SFX_ID::SELECT);
 }

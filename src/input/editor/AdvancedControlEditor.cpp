@@ -40,10 +40,10 @@ bool AdvancedControlEditor::hasButtonOverlap() const
     return false;
 }
 
-void AdvancedControlEditor::ApplySettings()
+bool AdvancedControlEditor::ApplySettings()
 {
     std::ranges::transform(_controls, _layout.placements.items.begin(), &ButtonDragger::Placement);
-    _layout.Save();
+    return _layout.Save();
 }
 
 void AdvancedControlEditor::SetPositionFromConfig()

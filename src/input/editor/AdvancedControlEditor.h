@@ -11,7 +11,8 @@ public:
     static AdvancedControlEditor& Create(ui::Builder parent);
 
     bool hasButtonOverlap() const;
-    void ApplySettings();
+    /// False when the layout cannot be stored.
+    [[nodiscard]] bool ApplySettings();
 
     void SetPositionFromConfig();
     /// Gives each control its stored size.

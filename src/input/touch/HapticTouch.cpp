@@ -23,11 +23,12 @@ HapticTouch::Mode HapticTouch::SavedMode()
     return static_cast<Mode>(std::clamp<int>(prefs::GetInt(kModeKey), OFF, STRONG));
 }
 
-void HapticTouch::SaveVibrationSetting(Mode mode)
+bool HapticTouch::SaveVibrationSetting(Mode mode)
 {
+    if (!prefs::CommitInt(kModeKey, mode))
+        return false;
     chosen = mode;
-    prefs::SetInt(kModeKey, mode);
-    prefs::Save();
+    return true;
 }
 
 void HapticTouch::SetTemporaryVibrationMode(Mode tempMode)

@@ -12,7 +12,8 @@ public:
     /// The mode in force: the saved one until another is set.
     static Mode mode();
     static Mode SavedMode();
-    static void SaveVibrationSetting(Mode mode);
+    /// False, and the mode as it was, when it cannot be stored.
+    static bool SaveVibrationSetting(Mode mode);
     /// In force for the rest of the run, but not saved.
     static void SetTemporaryVibrationMode(Mode tempMode);
     /// Saves the next mode, going round.

@@ -102,24 +102,24 @@ TouchLayout TouchLayout::Load()
     return layout;
 }
 
-void TouchLayout::Save() const
+bool TouchLayout::Save() const
 {
-    for (const TouchControl control : kTouchControls) {
-        const std::string key = KeyOf(control);
-        prefs::SetFloat(key + "_offset_x", placements[control].offset.x);
-        prefs::SetFloat(key + "_offset_y", placements[control].offset.y);
-        prefs::SetFloat(key + "_scale", placements[control].scale);
-        prefs::SetString(key + "_side", SideText(placements[control].side));
-    }
-    prefs::SetInt(kStyleKey, style);
-    prefs::SetInt(kButtonCountKey, buttonCount);
-    prefs::Save();
+    return prefs::Commit([this] {
+        for (const TouchControl control : kTouchControls) {
+            const std::string key = KeyOf(control);
+            prefs::SetFloat(key + "_offset_x", placements[control].offset.x);
+            prefs::SetFloat(key + "_offset_y", placements[control].offset.y);
+            prefs::SetFloat(key + "_scale", placements[control].scale);
+            prefs::SetString(key + "_side", SideText(placements[control].side));
+        }
+        prefs::SetInt(kStyleKey, style);
+        prefs::SetInt(kButtonCountKey, buttonCount);
+    });
 }
 
-void TouchLayout::SaveOpacity(float opacity)
+bool TouchLayout::SaveOpacity(float opacity)
 {
-    prefs::SetFloat(kOpacityKey, opacity);
-    prefs::Save();
+    return prefs::Commit([opacity] { prefs::SetFloat(kOpacityKey, opacity); });
 }
 
 } // namespace zarnok

@@ -61,9 +61,10 @@ struct TouchLayout {
 
     /// If a stored place is off the screen or a size is absurd, all controls get their defaults.
     static TouchLayout Load();
-    /// All but the opacity, which is confirmed apart.
-    void Save() const;
-    static void SaveOpacity(float opacity);
+    /// All but the opacity, which is confirmed apart. Both give false, and leave what was stored, when they cannot
+    /// write.
+    [[nodiscard]] bool Save() const;
+    [[nodiscard]] static bool SaveOpacity(float opacity);
 };
 
 } // namespace zarnok

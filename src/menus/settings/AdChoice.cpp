@@ -58,8 +58,11 @@ void AdChoice::ShowRestart(const std::string& data) const
     if (!choice || choice == ConsentChoice::Stored())
         return;
 
-    GameConfigs::SetConsentUpdated(true);
-    choice->Store();
+    // The notice says the choice applies at the next start, which it would not.
+    if (!choice->Store([] { GameConfigs::SetConsentUpdated(true); })) {
+        GameManager::CreateNotStoredDialog();
+        return;
+    }
     const std::string text = LoadKey("LEGAL_AD_SETTING_PREFERENCE_CHANGE");
     if (auto* notice = GameManager::CreateConfirmationDialogNoButton("", noticeTitle, text))
         notice->SetHeaderVisibility(!noticeTitle.empty());

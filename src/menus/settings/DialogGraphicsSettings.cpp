@@ -18,15 +18,19 @@ constexpr std::array kFilterKeys{"_SETTINGS_FILTER_CLASSIC", "_SETTINGS_FILTER_S
 void DialogGraphicsSettings::OnFilterOptionPressed()
 {
     const int mode = prefs::GetInt(GameConfigs::KEY_FILTER_MODE);
-    prefs::SetInt(GameConfigs::KEY_FILTER_MODE, mode < std::ssize(kFilterKeys) - 1 ? mode + 1 : 0);
-    prefs::Save();
+    if (!prefs::CommitInt(GameConfigs::KEY_FILTER_MODE, mode < std::ssize(kFilterKeys) - 1 ? mode + 1 : 0)) {
+        GameManager::CreateNotStoredDialog();
+        return;
+    }
     Announce(GraphicFilter::kChangeFilter);
 }
 
 void DialogGraphicsSettings::OnPixelPerfectPressed()
 {
-    GraphicFilterS::SetIsUsePixelPerfect(!GraphicFilterS::isUsePixelPerfect());
-    prefs::Save();
+    if (!GraphicFilterS::StoreIsUsePixelPerfect(!GraphicFilterS::isUsePixelPerfect())) {
+        GameManager::CreateNotStoredDialog();
+        return;
+    }
     Announce(GraphicFilter::kTogglePixelPerfect);
 }
 

@@ -137,7 +137,10 @@ void DialogSettings::_Refresh()
 void DialogSettings::OnClickSound()
 {
     const bool on = !GameManager::soundSetting;
-    GameManager::SaveSoundSetting(on);
+    if (!GameManager::SaveSoundSetting(on)) {
+        GameManager::CreateNotStoredDialog();
+        return;
+    }
     // A video's soundtrack is only muted, so that it is there again when sound comes back.
     if (mplayerCtrl)
         mplayerCtrl->SetMuted(!on);
@@ -151,7 +154,9 @@ void DialogSettings::OnClickSound()
 
 void DialogSettings::OnNotificationTogglePressed()
 {
-    NotificationManager::instance()->SetAllowNotification(!NotificationManager::isUserAllowNotification());
+    const bool wanted = !NotificationManager::isUserAllowNotification();
+    if (NotificationManager::instance()->SetAllowNotification(wanted) != wanted)
+        GameManager::CreateNotStoredDialog();
     FirebaseManager& push = *FirebaseManager::instance();
     if (NotificationManager::IsNotificationEnabled()) {
         push.SetToken();

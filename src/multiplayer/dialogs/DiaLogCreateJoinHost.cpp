@@ -40,6 +40,9 @@ void DiaLogCreateJoinHost::OnOpen(const std::string& data)
         Listen({STATUS_CHANGED});
     }
     LobbyDialog::OnOpen(data);
+    // The code is what a player comes here to type; the close button, first of the dialog's buttons, is not.
+    if (_hostType == DialogHostType::CLIENT)
+        _inputRoomCode->Select();
 }
 
 void DiaLogCreateJoinHost::SetUp(DialogHostType role, DialogMultiplayerType type, Handler confirmAction,

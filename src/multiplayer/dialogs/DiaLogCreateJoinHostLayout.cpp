@@ -28,6 +28,7 @@ void DiaLogCreateJoinHost::Build(ui::Builder ui)
     _inputRoomCode->characterLimit = kLongestCode;
 
     _btnConfirm = &panel.FooterButton("BtnConfirm").OnClick(this, &DiaLogCreateJoinHost::OnConfirmButtonClicked, "");
+    _inputRoomCode->confirmButton = _btnConfirm;
     _obLoading = room::LoadingVeil(panel);
     _btnClose = &CloseOnClick(panel.CloseButton());
 

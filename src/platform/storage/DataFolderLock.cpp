@@ -26,7 +26,11 @@ Result<bool> LockDataFolder()
     const Path lock = folder / "lock";
     if (!IsFile(lock))
         CrashPoint(Operation::Create, lock);
-    const int descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A link planted in its place is not followed out of the folder, but replaced.
+    const auto openLock = [&] { return open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); };
+    int descriptor = openLock();
+    if (descriptor < 0 && errno == ELOOP && Delete(lock))
+        descriptor = openLock();
     if (descriptor < 0)
         return Error{fmt::format("cannot open {}: {}", lock.string(), std::strerror(errno))};
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

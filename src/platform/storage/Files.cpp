@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/device/Environment.h"
 #include "platform/storage/CrashPoints.h"
+#include "platform/storage/Faults.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -79,35 +80,55 @@ Path FolderOf(const Path& path)
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
+/// Before each counted operation: a test may end the process there, or fail the operation as a failing disk would.
+bool Proceed(Operation operation, const Path& path)
+{
+    CrashPoint(operation, path);
+    if (const int error = InjectedError(operation)) {
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
 /// Makes the folder's entries outlast a power cut: a create, rename or unlink in it is durable only from here on.
 Status FlushFolder(const Path& folder)
 {
     const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
     if (!opened)
         return Failure("open the folder", folder);
-    CrashPoint(Operation::Flush, folder);
     // Some file systems cannot flush a folder, and keep its entries anyway.
-    if (fsync(opened.Descriptor()) != 0 && errno != EINVAL)
+    if (!Proceed(Operation::Flush, folder) || (fsync(opened.Descriptor()) != 0 && errno != EINVAL))
         return Failure("flush the folder", folder);
     return Ok;
 }
 
-Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
+enum class Counted { No, Yes };
+
+Status WriteAll(const OpenFile& file, std::string_view bytes, const Path& path, Counted counted = Counted::No)
 {
-    CrashPoint(Operation::Create, path);
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, access == Access::OwnerOnly ? 0600 : 0666);
-    if (!file)
-        return Failure("create", path);
     while (!bytes.empty()) {
-        CrashPoint(Operation::Write, path);
+        if (counted == Counted::Yes && !Proceed(Operation::Write, path))
+            return Failure("write", path);
         const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
         if (written >= 0)
             bytes.remove_prefix(written);
         else if (errno != EINTR)
             return Failure("write", path);
     }
-    CrashPoint(Operation::Flush, path);
-    if (fsync(file.Descriptor()) != 0 || !file.Close())
+    return Ok;
+}
+
+Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
+{
+    if (!Proceed(Operation::Create, path))
+        return Failure("create", path);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
+    if (!file)
+        return Failure("create", path);
+    if (Status written = WriteAll(file, bytes, path, Counted::Yes); !written)
+        return written;
+    if (!Proceed(Operation::Flush, path) || fsync(file.Descriptor()) != 0 || !file.Close())
         return Failure("flush", path);
     return Ok;
 }
@@ -133,6 +154,12 @@ std::optional<Path> Inside(const Path& folder, std::string_view relative)
     return folder / path;
 }
 
+bool Exists(const Path& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 bool IsFile(const Path& path)
 {
     std::error_code ignored;
@@ -147,9 +174,15 @@ bool IsFolder(const Path& path)
 
 Result<std::string> Read(const Path& path)
 {
-    OpenFile file(path, O_RDONLY);
+    // A FIFO or a device in place of a file would block the open or the reads for good.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file)
         return Failure("open", path);
+    struct stat status{};
+    if (fstat(file.Descriptor(), &status) != 0)
+        return Failure("read", path);
+    if (!S_ISREG(status.st_mode))
+        return Error{fmt::format("cannot read {}: not a regular file", path.string())};
     std::string bytes;
     std::array<char, 64 * 1024> block;
     while (const ssize_t count = read(file.Descriptor(), block.data(), block.size())) {
@@ -159,6 +192,21 @@ Result<std::string> Read(const Path& path)
             return Failure("read", path);
     }
     return bytes;
+}
+
+Status Append(const Path& path, std::string_view bytes)
+{
+    if (Status folder = CreateFolder(FolderOf(path)); !folder)
+        return folder;
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (!file)
+        return Failure("open", path);
+    struct stat status{};
+    if (fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
+        return Error{fmt::format("cannot append to {}: not a regular file", path.string())};
+    if (Status written = WriteAll(file, bytes, path); !written)
+        return written;
+    return file.Close() ? Status(Ok) : Failure("close", path);
 }
 
 Status Replace(const Path& path, std::string_view bytes, Access access)
@@ -187,8 +235,7 @@ Status Move(const Path& from, const Path& to)
 {
     if (Status folder = CreateFolder(FolderOf(to)); !folder)
         return folder;
-    CrashPoint(Operation::Rename, to);
-    if (rename(from.c_str(), to.c_str()) != 0)
+    if (!Proceed(Operation::Rename, to) || rename(from.c_str(), to.c_str()) != 0)
         return Failure("replace", to);
     if (Status flushed = FlushFolder(FolderOf(to)); !flushed)
         return flushed;
@@ -201,10 +248,16 @@ Status Flush(const Path& path)
     const OpenFile file(path, O_RDONLY);
     if (!file)
         return Failure("open", path);
-    CrashPoint(Operation::Flush, path);
-    if (fsync(file.Descriptor()) != 0)
+    if (!Proceed(Operation::Flush, path) || fsync(file.Descriptor()) != 0)
         return Failure("flush", path);
     return FlushFolder(FolderOf(path));
+}
+
+Status DeleteUnflushed(const Path& path)
+{
+    if (!Proceed(Operation::Unlink, path) || (unlink(path.c_str()) != 0 && errno != ENOENT))
+        return Failure("delete", path);
+    return Ok;
 }
 
 Status Delete(const Path& path)
@@ -215,7 +268,8 @@ Status Delete(const Path& path)
         return Failure("delete", path, code);
     if (!fs::exists(status))
         return Ok;
-    CrashPoint(Operation::Unlink, path);
+    if (!Proceed(Operation::Unlink, path))
+        return Failure("delete", path);
     fs::remove_all(path, code);
     return code ? Failure("delete", path, code) : FlushFolder(FolderOf(path));
 }
@@ -227,8 +281,7 @@ Status CreateFolder(const Path& path)
     // Each new level is made durable in the one above it, from the top down.
     if (Status above = CreateFolder(FolderOf(path)); !above)
         return above;
-    CrashPoint(Operation::Create, path);
-    if (mkdir(path.c_str(), 0777) != 0 && (errno != EEXIST || !IsFolder(path)))
+    if (!Proceed(Operation::Create, path) || (mkdir(path.c_str(), 0777) != 0 && (errno != EEXIST || !IsFolder(path))))
         return Failure("create", path);
     return FlushFolder(FolderOf(path));
 }
@@ -247,7 +300,7 @@ void RemoveDrafts(const Path& folder)
 void SetAside(const Path& path)
 {
     Path aside = path.string() + ".damaged";
-    for (int number = 2; IsFile(aside); ++number)
+    for (int number = 2; Exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path.string(), number);
     if (Status moved = Move(path, aside))
         Warn("{} is damaged and was set aside as {}", path.string(), aside.filename().string());

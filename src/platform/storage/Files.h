@@ -20,9 +20,15 @@ const Path& DataFolder();
 /// `folder / relative`, or nothing when that would lie outside `folder`.
 std::optional<Path> Inside(const Path& folder, std::string_view relative);
 
+/// Anything at all, a dangling symlink too.
+bool Exists(const Path& path);
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
+/// Refuses anything but a regular file, without waiting on a FIFO or a device.
 Result<std::string> Read(const Path& path);
+
+/// Adds the bytes to the end of a regular file, creating it. A symlink in its place is refused, not followed.
+Status Append(const Path& path, std::string_view bytes);
 
 // What these report done outlasts a power cut as well as a kill: each flushes the folder whose entries it changed.
 
@@ -35,6 +41,8 @@ Status Move(const Path& from, const Path& to);
 
 /// Deletes a file, or a folder with all it holds. It is no failure when there is none.
 Status Delete(const Path& path);
+/// Deletes a file without flushing its folder, for a removal that a power cut may undo. No failure when there is none.
+Status DeleteUnflushed(const Path& path);
 Status CreateFolder(const Path& path);
 
 /// Makes what another writer, such as a library, left in the file outlast a power cut: its bytes and its name.

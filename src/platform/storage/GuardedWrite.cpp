@@ -4,10 +4,8 @@
 #include "platform/storage/CrashPoints.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace zarnok::files {
 namespace {
@@ -58,14 +56,8 @@ Status ConfirmWrite(const Path& path, ConfirmedBy by)
     const Path rollback = RollbackOf(path);
     if (!IsFile(rollback))
         return Ok;
-    if (by == ConfirmedBy::RollbackGone) {
-        if (Status removed = Delete(rollback); !removed)
-            return removed;
-    } else {
-        CrashPoint(Operation::Unlink, rollback);
-        if (unlink(rollback.c_str()) != 0 && errno != ENOENT)
-            return Error{fmt::format("cannot delete {}: {}", rollback.string(), std::strerror(errno))};
-    }
+    if (Status removed = by == ConfirmedBy::RollbackGone ? Delete(rollback) : DeleteUnflushed(rollback); !removed)
+        return removed;
     Confirmed(path);
     return Ok;
 }

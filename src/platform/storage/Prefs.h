@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 /// The key-value preferences store, "prefs.json" in the data folder. Safe from any thread.
-/// A key holds one type at a time; reading it as another gives the fallback. Reading a number never allocates.
+/// A key holds one type at a time; reading it as another gives the fallback, but a number held as a text reads as the
+/// number. A value that is none of these types is written back as it stands. Reading a number never allocates.
 namespace zarnok::prefs {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -18,6 +20,12 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void SetBool(std::string_view key, bool value);
 
+/// For a change that the player confirms: `change` sets keys, and the store is written at once. When that fails the
+/// keys hold again what they held, so that what the app shows is what is stored, and false is returned.
+bool Commit(const std::function<void()>& change);
+bool CommitInt(std::string_view key, int value);
+bool CommitBool(std::string_view key, bool value);
+
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
@@ -25,5 +33,8 @@ void DeleteAll();
 /// Writes the store to disk if it has changed, and says whether it is there. The frame loop does so when the app is
 /// paused and when it quits; a setting that the player confirms is written at once, so that a kill cannot take it back.
 bool Save();
+
+/// Whether the file could not be understood at this start, so that it was set aside and the settings started over.
+bool WasSetAside();
 
 } // namespace zarnok::prefs

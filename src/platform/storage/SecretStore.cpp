@@ -62,12 +62,17 @@ public:
     }
 
     template <class Change>
-    void Edit(Change change)
+    bool Edit(Change change)
     {
         const std::scoped_lock lock(_mutex);
+        Json before = _values;
         change(_values);
-        if (Status saved = Save(); !saved)
+        if (Status saved = Save(); !saved) {
             Warn("{}", saved.error().message);
+            _values = std::move(before);
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -75,7 +80,7 @@ private:
     {
         if (Result<std::string> key = files::Read(_keyPath))
             _key = std::move(*key);
-        if (!files::IsFile(_path))
+        if (!files::Exists(_path))
             return;
         Result<std::string> record = files::Read(_path);
         if (record && Transform(*record, _key, Direction::Decrypt))
@@ -126,19 +131,27 @@ bool Has(std::string_view key)
     return Store::Instance().Find(key).has_value();
 }
 
-void Set(std::string_view key, std::string_view value)
+bool Set(std::string_view key, std::string_view value)
 {
-    Store::Instance().Edit([&](Json& values) { values[key] = value; });
+    return Set({{key, value}});
 }
 
-void Delete(std::string_view key)
+bool Set(std::initializer_list<std::pair<std::string_view, std::string_view>> values)
 {
-    Store::Instance().Edit([&](Json& values) { values.erase(key); });
+    return Store::Instance().Edit([&](Json& stored) {
+        for (const auto& [key, value] : values)
+            stored[key] = value;
+    });
 }
 
-void DeleteAll()
+bool Delete(std::string_view key)
 {
-    Store::Instance().Edit([](Json& values) { values.clear(); });
+    return Store::Instance().Edit([&](Json& values) { values.erase(key); });
+}
+
+bool DeleteAll()
+{
+    return Store::Instance().Edit([](Json& values) { values.clear(); });
 }
 
 } // namespace zarnok::secrets

@@ -177,7 +177,9 @@ void EventSystem::HandleTyping(const SDL_Event& event)
     } else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) {
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
         field->Type(pasted.get());
-    } else if (!heldByTyping || key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_TAB) {
+    } else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) {
+        field->Confirm();
+    } else if (!heldByTyping || key.sym == SDLK_TAB) {
         field->EndEdit();
     }
 }

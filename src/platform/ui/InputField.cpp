@@ -55,6 +55,15 @@ void InputField::Backspace()
     SetText(std::string(_text.begin(), end));
 }
 
+void InputField::Confirm()
+{
+    EndEdit();
+    if (confirmButton && confirmButton->IsActiveAndEnabled() && confirmButton->IsInteractable()) {
+        confirmButton->Flash();
+        confirmButton->OnSubmit();
+    }
+}
+
 void InputField::OnPointerClick(const PointerEvent&)
 {
     if (IsInteractable())

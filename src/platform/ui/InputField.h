@@ -16,6 +16,8 @@ public:
     Ref<Text> label;
     /// Shown while the field is empty.
     Ref<Text> placeholder;
+    /// Pressed by Enter, for a field that ends its dialog's input.
+    Ref<Selectable> confirmButton;
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
@@ -26,6 +28,8 @@ public:
     /// Adds those characters that the content type and the limit allow.
     void Type(std::string_view text);
     void Backspace();
+    /// Ends the editing, and presses `confirmButton` if it can be pressed.
+    void Confirm();
 
     void OnPointerClick(const PointerEvent& pointer) override;
     void OnSubmit() override { _editing ? EndEdit() : BeginEdit(); }

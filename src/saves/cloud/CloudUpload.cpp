@@ -192,7 +192,11 @@ Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const GameCellDTO&
         prefs::Save();
         return Ok;
     }
-    return RecordDetails(cloudSlot, *cell);
+    // The save stands in the slot, confirmed, and in its cell. Details that cannot be recorded now leave the slot the
+    // file's own time, and do not make it a failed save.
+    if (Status recorded = RecordDetails(cloudSlot, *cell); !recorded)
+        Warn("cloud upload: {}", recorded.error().message);
+    return Ok;
 }
 
 } // namespace zarnok

@@ -25,11 +25,14 @@ std::string ConsentChoice::ToText(std::string_view data) const
     return fmt::format("{:d}_{:d}_{}", interestBasedAds, tracking, data);
 }
 
-void ConsentChoice::Store() const
+bool ConsentChoice::Store(const std::function<void()>& alsoSet) const
 {
-    GameConfigs::SetIsAdTypeGeneric(!interestBasedAds);
-    GameConfigs::SetIsAnonymousTracking(!tracking);
-    prefs::Save();
+    return prefs::Commit([&] {
+        GameConfigs::SetIsAdTypeGeneric(!interestBasedAds);
+        GameConfigs::SetIsAnonymousTracking(!tracking);
+        if (alsoSet)
+            alsoSet();
+    });
 }
 
 } // namespace zarnok

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ struct ConsentChoice {
     static std::optional<ConsentChoice> Parse(std::string_view text);
 
     std::string ToText(std::string_view data) const;
-    /// Also writes the preferences to disk.
-    void Store() const;
+    /// Also writes the preferences to disk, with whatever `alsoSet` sets. False, and the choice as it was, when they
+    /// cannot be written.
+    bool Store(const std::function<void()>& alsoSet = {}) const;
 
     bool operator==(const ConsentChoice&) const = default;
 };

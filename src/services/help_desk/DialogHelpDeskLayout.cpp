@@ -34,6 +34,7 @@ ZendeskUserInput& ZendeskUserInput::Create(ui::Builder parent)
     prompt._btnSkip = &theme::Button(buttons, "BtnSkip").OnClick(&prompt, &ZendeskUserInput::OnSkipClick);
     prompt._btnOk = &theme::Button(buttons, "BtnOk", {}, theme::ButtonStyle::Primary)
                          .OnClick(&prompt, &ZendeskUserInput::OnOKclick);
+    prompt._inputName->confirmButton = prompt._btnOk;
     ui::Builder(*prompt._btnOk).Grow();
     ui::Builder(*prompt._btnSkip).Grow();
     return prompt;

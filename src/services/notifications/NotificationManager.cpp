@@ -42,10 +42,9 @@ bool NotificationManager::isUserAllowNotification()
     return prefs::GetInt(GameConfigs::KEY_ENABLE_NOTIFICATION, 1) == 1;
 }
 
-void NotificationManager::SetIsUserAllowNotification(bool allow)
+bool NotificationManager::SetIsUserAllowNotification(bool allow)
 {
-    prefs::SetBool(GameConfigs::KEY_ENABLE_NOTIFICATION, allow);
-    prefs::Save();
+    return prefs::CommitBool(GameConfigs::KEY_ENABLE_NOTIFICATION, allow);
 }
 
 bool NotificationManager::Init(bool isUserAllowNotti)
@@ -69,16 +68,18 @@ bool NotificationManager::SetAllowNotification(bool value) const
         return false;
     if (value != isUserAllowNotification())
         StoreChoice(value);
-    return value;
+    return isUserAllowNotification();
 }
 
-void NotificationManager::StoreChoice(bool allow)
+bool NotificationManager::StoreChoice(bool allow)
 {
-    SetIsUserAllowNotification(allow);
+    if (!SetIsUserAllowNotification(allow))
+        return false;
     if (IsNotificationEnabled())
         RequestPermissionAuthorization();
     else
         ClearAllNotifications();
+    return true;
 }
 
 void NotificationManager::ReScheduleNotifications()

@@ -13,7 +13,8 @@ public:
     /// The player allows notifications and is not under age.
     static bool IsNotificationEnabled();
     static bool isUserAllowNotification();
-    static void SetIsUserAllowNotification(bool allow);
+    /// False when the choice cannot be stored; it then stays as it was.
+    static bool SetIsUserAllowNotification(bool allow);
 
     /// Only the first call counts. Returns the stored choice, or false if nothing was started.
     bool Init(bool isUserAllowNotti);
@@ -36,7 +37,7 @@ public:
     void ShowToast(std::string_view text, std::string_view icon = "chat");
 
 private:
-    static void StoreChoice(bool allow);
+    static bool StoreChoice(bool allow);
     void BuildToast();
 
     Ref<Object> _toastUI;

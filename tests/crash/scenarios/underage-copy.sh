@@ -22,7 +22,8 @@ STEPS
     # What a kill during earlier writes may have left.
     local save=$ZARNOK_DATA_DIR/Save
     head -c 100 "$save/0.sav" >"$save/0.sav.part"
-    head -c 100 "$save/1.sav" >"$save/1.sav.1234-0.tmp"
+    # A writer that cannot be running: a live process 1234 would keep its draft, and the journey one removal shorter.
+    head -c 100 "$save/1.sav" >"$save/1.sav.2147483647-0.tmp"
 }
 
 # Only now, for the first start that knows the age makes the copy.

@@ -165,12 +165,12 @@ TEST(GameManager, NoSoundPlaysWhileSoundIsOff)
 {
     StartApp();
     const auto players = [] { return World::FindAll<AudioElement>().size(); };
-    GameManager::SaveSoundSetting(false);
+    ASSERT_TRUE(GameManager::SaveSoundSetting(false));
     GameManager::CreateNoInternetDialog()->OnButtonClicked();
     EXPECT_EQ(players(), 0);
     EXPECT_EQ(prefs::GetInt("SoundSetting", 1), 0);
 
-    GameManager::SaveSoundSetting(true);
+    ASSERT_TRUE(GameManager::SaveSoundSetting(true));
     GameManager::OpenDialog<DialogLoading>(BaseGameDialog::NO_SFX);
     EXPECT_EQ(players(), 0);
     GameManager::OpenDialog<DialogLoading>();

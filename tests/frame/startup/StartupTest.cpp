@@ -1,6 +1,7 @@
 #include "backend/AccountManager.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Files.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestServer.h"
@@ -60,6 +61,19 @@ TEST(Splash, AnythingUnsettledLeadsToTheAgeGate)
     }
     Consent();
     EXPECT_EQ(SceneAfterSplash(), "MainMenu");
+}
+
+TEST(Splash, SettingsThatCouldNotBeReadAreToldOnceBeforeTheAgeGate)
+{
+    ASSERT_TRUE(files::Replace(files::DataFolder() / "prefs.json", R"({"KEY_USER_AGE": 30, "KEY_CONS)"));
+    device::SetReachable(false);
+    StartApp();
+    World::LoadScene("Splash");
+    ASSERT_TRUE(Drive("expect text _SETTINGS_RESET_CONTENT\n wait 2\n expect scene Splash\n tap BtnOK"));
+    EXPECT_EQ(SceneAfterSplash(), "AgeGate");
+    EXPECT_TRUE(files::IsFile(files::DataFolder() / "prefs.json.damaged"));
+
+    EXPECT_EQ(SceneAfterSplash(), "AgeGate") << "told a second time";
 }
 
 TEST(Splash, CountsFailedChecksAndGivesUpOnTheCrossPromotionAfterTenSeconds)

@@ -1,3 +1,4 @@
+#include "platform/storage/Faults.h"
 #include "platform/storage/Prefs.h"
 #include "tests/support/TestApp.h"
 
@@ -42,6 +43,30 @@ TEST_F(LayoutEditor, WhatIsConfirmedIsOnDiskBeforeThePanelCloses)
     EXPECT_FLOAT_EQ(stored.value("dpad_scale", 0.0f), 1.2f);
     EXPECT_EQ(stored.value("dpad_side", ""), "R");
     EXPECT_EQ(stored.value("KEY_VIBRATION_MODE", -1), 0);
+}
+
+TEST_F(LayoutEditor, WhatCannotBeStoredIsToldAndStaysToBeConfirmedAgain)
+{
+    files::InjectFault({.count = -1});
+    ASSERT_TRUE(Drive(R"(tap BtnOpacity
+        tap OpacitySlider
+        tap BtnConfirmOpacity
+        expect text _CONTROL_REMAP_ERROR_WRITE
+        tap BtnOK
+        expect visible BtnConfirmOpacity)"));
+    EXPECT_EQ(prefs::GetFloat("KEY_CONTROLLER_OPACITY", 1), 1);
+
+    files::InjectFault({.count = 0});
+    ASSERT_TRUE(Drive("tap BtnConfirmOpacity\n hold dpad 8"));
+    files::InjectFault({.count = -1});
+    ASSERT_TRUE(
+        Drive("tap BtnConfirm\n expect text _CONTROL_REMAP_ERROR_WRITE\n tap BtnOK\n expect visible BtnConfirm"));
+    EXPECT_EQ(prefs::GetFloat("dpad_scale", 1), 1);
+    EXPECT_EQ(PrefsOnDisk().value("dpad_scale", 1.0f), 1.0f);
+
+    files::InjectFault({.count = 0});
+    ASSERT_TRUE(Drive("tap BtnConfirm\n expect no dialog"));
+    EXPECT_FLOAT_EQ(PrefsOnDisk().value("dpad_scale", 0.0f), 1.2f);
 }
 
 TEST_F(LayoutEditor, ConfirmWaitsUntilNoTwoControlsOverlap)

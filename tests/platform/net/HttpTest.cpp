@@ -32,19 +32,20 @@ protected:
 TEST_F(HttpTest, SendsMethodsHeadersAndBodiesUnharmed)
 {
     const std::string awkward = "a b&c=d+%/ü";
-    auto form = http::PostForm(server.Url("/form"), {{"z", awkward}, {"a", ""}});
+    auto form = http::PostForm(server.Url("/test/form"), {{"z", awkward}, {"a", ""}});
     form.headers.emplace_back("X-Note", "kept");
     Exchange(form);
-    Exchange(http::Get(server.Url("/get")));
-    Exchange(http::PostMultipart(server.Url("/multipart"), {{"key", "k"}, {"file", std::string("a\0b", 3), "save"}}));
+    Exchange(http::Get(server.Url("/test/get")));
+    Exchange(
+        http::PostMultipart(server.Url("/test/multipart"), {{"key", "k"}, {"file", std::string("a\0b", 3), "save"}}));
 
     const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(seen[0].line, "POST /form");
+    EXPECT_EQ(seen[0].line, "POST /test/form");
     EXPECT_EQ(seen[0].params.at("z"), awkward);
     EXPECT_THAT(seen[0].body, testing::EndsWith("&a="));
     EXPECT_EQ(seen[0].headers.at("x-note"), "kept");
-    EXPECT_EQ(seen[1].line, "GET /get");
+    EXPECT_EQ(seen[1].line, "GET /test/get");
     EXPECT_EQ(seen[2].params.at("file"), std::string("a\0b", 3));
 }
 
@@ -80,18 +81,28 @@ TEST_F(HttpTest, TheExtraCertificateCountsForItsHostsOnly)
     EXPECT_THAT(Exchange(http::Get(url)).error, HasSubstr("certificate"));
 }
 
+TEST_F(HttpTest, AnExtraCertificateFileMayHoldSeveral)
+{
+    const TestServer other;
+    const auto pem = [](const TestServer& one) { return *files::Read(one.Setting("certificate")); };
+    http::TrustCertificate(pem(other) + pem(server), {server.Setting("backendHost"), other.Setting("backendHost")});
+    const auto url = "/CorvaneStandalone/config.txt";
+    EXPECT_TRUE(Exchange(http::Get(server.Url(url))));
+    EXPECT_TRUE(Exchange(http::Get(other.Url(url))));
+}
+
 TEST_F(HttpTest, SecretsDoNotFollowARedirectToAnotherHost)
 {
     const TestServer other;
     const http::Fields secret{{"X-Authorization", "Bearer secret"}};
-    server.AddFault({"/near", "redirect", server.Url("/landed")});
-    server.AddFault({"/far", "redirect", other.Url("/landed")});
+    server.AddFault({"/test/near", "redirect", server.Url("/test/landed")});
+    server.AddFault({"/test/far", "redirect", other.Url("/test/landed")});
 
-    Exchange({.url = server.Url("/near"), .headers = secret});
-    EXPECT_TRUE(server.Requests("/landed").at(0).headers.contains("x-authorization"));
-    EXPECT_EQ(Exchange({.url = server.Url("/far"), .headers = secret}).url, other.Url("/landed"));
-    EXPECT_FALSE(other.Requests("/landed").at(0).headers.contains("x-authorization"));
-    EXPECT_EQ(Exchange(http::PostForm(server.Url("/far"), secret)).error, "Redirect refused");
+    Exchange({.url = server.Url("/test/near"), .headers = secret});
+    EXPECT_TRUE(server.Requests("/test/landed").at(0).headers.contains("x-authorization"));
+    EXPECT_EQ(Exchange({.url = server.Url("/test/far"), .headers = secret}).url, other.Url("/test/landed"));
+    EXPECT_FALSE(other.Requests("/test/landed").at(0).headers.contains("x-authorization"));
+    EXPECT_EQ(Exchange(http::PostForm(server.Url("/test/far"), secret)).error, "Redirect refused");
     EXPECT_EQ(other.Requests().size(), 1);
 }
 
@@ -103,8 +114,8 @@ TEST_F(HttpTest, ReadsAFileOnlyWhenAskedTo)
     EXPECT_EQ(Exchange(request).body, "private");
     EXPECT_FALSE(Exchange(http::GetFile(files::DataFolder() / "missing")));
 
-    server.AddFault({"/trap", "redirect", request.url});
-    for (const auto& url : {request.url, server.Url("/trap"), std::string("ftp://127.0.0.1/"), std::string()})
+    server.AddFault({"/test/trap", "redirect", request.url});
+    for (const auto& url : {request.url, server.Url("/test/trap"), std::string("ftp://127.0.0.1/"), std::string()})
         EXPECT_EQ(Exchange(http::Get(url)).error, "Not a web address") << url;
 }
 
@@ -116,19 +127,19 @@ Routine FetchInto(std::string url, std::optional<http::Response>* response)
 TEST_F(HttpTest, NothingIsCalledOnceTheOwnerOrRoutineIsGone)
 {
     settings::Merge({{"httpTimeoutSeconds", 600}});
-    server.AddFault({"/stalled", "stall"});
+    server.AddFault({"/test/stalled", "stall"});
     auto& component = World::CreateRoot("Owner").Add<Component>();
     std::optional<http::Response> answered;
     std::optional<http::Response> stalled;
     component.StartRoutine(FetchInto(server.Url("/CorvaneStandalone/config.txt"), &answered));
-    auto routine = component.StartRoutine(FetchInto(server.Url("/stalled"), &stalled));
+    auto routine = component.StartRoutine(FetchInto(server.Url("/test/stalled"), &stalled));
     EXPECT_TRUE(RunUntil([&] { return answered.has_value(); }));
     EXPECT_THAT(answered->body, HasSubstr("RESPONSE"));
     EXPECT_TRUE(mainthread::WorkInFlight::Any());
 
     routine.Stop();
     auto shortLived = std::make_unique<Tracked>();
-    http::Send(shortLived.get(), http::Get(server.Url("/")), [](const http::Response&) { ADD_FAILURE(); });
+    http::Send(shortLived.get(), http::Get(server.Url("/test/")), [](const http::Response&) { ADD_FAILURE(); });
     shortLived.reset();
     EXPECT_TRUE(RunUntil([] { return !mainthread::WorkInFlight::Any(); }));
     World::RunFrame(0.01f);

@@ -1,3 +1,6 @@
+#include "platform/codec/Json.h"
+#include "platform/storage/DataFolderLock.h"
+#include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Resources.h"
@@ -5,9 +8,11 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace zarnok {
 namespace {
@@ -79,6 +84,68 @@ TEST(Files, AFullDiskIsReportedAndLeavesNoDraft)
     EXPECT_EQ(std::distance(fs::directory_iterator(files::DataFolder()), {}), 1);
 }
 
+TEST(Files, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo)
+{
+    const fs::path& folder = files::DataFolder();
+    ASSERT_TRUE(files::Replace(folder / "file", "bytes"));
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(files::CreateFolder(folder / "folder"));
+    fs::create_symlink(folder / "file", folder / "link");
+
+    EXPECT_EQ(*files::Read(folder / "link"), "bytes");
+    for (const char* name : {"fifo", "folder"})
+        EXPECT_THAT(files::Read(folder / name).error().message, HasSubstr("not a regular file")) << name;
+}
+
+TEST(Files, AppendsAddToTheEndButNeverThroughALink)
+{
+    const fs::path journal = files::DataFolder() / "sdk/calls.jsonl";
+    ASSERT_TRUE(files::Append(journal, "one\n"));
+    ASSERT_TRUE(files::Append(journal, "two\n"));
+    EXPECT_EQ(*files::Read(journal), "one\ntwo\n");
+
+    const fs::path outside = files::DataFolder() / "outside";
+    ASSERT_TRUE(files::Replace(outside, "mine"));
+    ASSERT_TRUE(files::Delete(journal));
+    fs::create_symlink(outside, journal);
+    EXPECT_FALSE(files::Append(journal, "three\n"));
+    ASSERT_EQ(mkfifo((files::DataFolder() / "fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(files::Append(files::DataFolder() / "fifo", "four\n"));
+    EXPECT_EQ(*files::Read(outside), "mine");
+}
+
+TEST(Files, AFailingDiskFailsTheReplaceAtEachStepAndKeepsTheOldFile)
+{
+    const fs::path file = files::DataFolder() / "slot";
+    ASSERT_TRUE(files::Replace(file, "old"));
+    // Create, write, flush, rename, then the folder's flush, which comes after the new file is in place.
+    for (const int step : {1, 2, 3, 4}) {
+        for (const int error : {ENOSPC, EIO}) {
+            files::InjectFault({.first = step, .error = error});
+            const Status replaced = files::Replace(file, "new");
+            files::InjectFault({.count = 0});
+            ASSERT_FALSE(replaced) << step;
+            EXPECT_THAT(replaced.error().message, HasSubstr(std::strerror(error))) << step;
+            EXPECT_EQ(*files::Read(file), "old") << step;
+            EXPECT_EQ(std::distance(fs::directory_iterator(files::DataFolder()), {}), 1) << step;
+        }
+    }
+    files::InjectFault({.first = 5});
+    EXPECT_FALSE(files::Replace(file, "new"));
+    EXPECT_TRUE(files::Replace(file, "newer")) << "the fault was one-off";
+}
+
+TEST(Files, TheDataFolderLockReplacesAPlantedLinkAndCreatesNothingOutside)
+{
+    const fs::path outside = files::DataFolder().parent_path() / fmt::format("outside-{}", getpid());
+    fs::create_symlink(outside, files::DataFolder() / "lock");
+    const Result<bool> locked = files::LockDataFolder();
+    ASSERT_TRUE(locked) << locked.error().message;
+    EXPECT_TRUE(*locked);
+    EXPECT_FALSE(files::Exists(outside));
+    EXPECT_TRUE(files::IsFile(files::DataFolder() / "lock"));
+}
+
 TEST(Files, InsideRefusesPathsThatLeaveTheFolder)
 {
     EXPECT_EQ(files::Inside("/a", "b/../c.txt"), "/a/c.txt");
@@ -114,10 +181,46 @@ TEST(Prefs, ADamagedFileIsSetAsideAndDefaultsApply)
     ASSERT_TRUE(files::Replace(files::DataFolder() / "prefs.json", R"({"count": 3, "na)"));
 
     EXPECT_EQ(prefs::GetInt("count", 9), 9);
+    EXPECT_TRUE(prefs::WasSetAside());
     prefs::SetInt("count", 1);
     prefs::Save();
 
     EXPECT_EQ(*files::Read(files::DataFolder() / "prefs.json.damaged"), R"({"count": 3, "na)");
+}
+
+TEST(Prefs, AFifoOrAFolderInPlaceOfTheFileIsSetAsideToo)
+{
+    const fs::path file = files::DataFolder() / "prefs.json";
+    const auto startsOver = [] { std::_Exit(prefs::WasSetAside() && !prefs::HasKey("count") ? 0 : 1); };
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EXIT(startsOver(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_fifo(files::DataFolder() / "prefs.json.damaged"));
+
+    ASSERT_TRUE(files::CreateFolder(file / "in the way"));
+    EXPECT_EXIT(startsOver(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(files::IsFolder(files::DataFolder() / "prefs.json.damaged-2"));
+}
+
+TEST(Prefs, NumbersInQuotesAreReadAndValuesOfOtherTypesKept)
+{
+    const fs::path file = files::DataFolder() / "prefs.json";
+    ASSERT_TRUE(files::Replace(file, R"({"count": "3", "ratio": "0.5", "word": "3x", "flag": true, "list": [1, 2],
+        "map": {"a": null}, "big": 5000000000, "name": "Zoя"})"));
+
+    EXPECT_EQ(prefs::GetInt("count"), 3);
+    EXPECT_EQ(prefs::GetString("count"), "3");
+    EXPECT_EQ(prefs::GetFloat("ratio"), 0.5f);
+    EXPECT_EQ(prefs::GetInt("flag"), 1);
+    for (const char* key : {"word", "list", "map", "big"}) {
+        EXPECT_TRUE(prefs::HasKey(key)) << key;
+        EXPECT_EQ(prefs::GetInt(key, -1), -1) << key;
+    }
+    prefs::SetInt("count", 4);
+    ASSERT_TRUE(prefs::Save());
+
+    EXPECT_FALSE(prefs::WasSetAside());
+    EXPECT_EQ(*json::Parse(*files::Read(file)), R"({"count": 4, "ratio": "0.5", "word": "3x", "flag": true,
+        "list": [1, 2], "map": {"a": null}, "big": 5000000000, "name": "Zoя"})"_json);
 }
 
 TEST(SecretStore, KeepsTokensEncryptedAndPrivate)

@@ -92,7 +92,7 @@ protected:
     {
         settings::Merge({{"promoHost", server.Setting("backendHost")}});
         server.AddFault({.match = "GET /info", .kind = "reply", .body = metaData});
-        server.AddFault({.match = "GET /pictures/", .kind = "reply", .body = Png()});
+        server.AddFault({.match = "GET /test/pictures/", .kind = "reply", .body = Png()});
         StartApp();
         const auto canvas = ui::Builder::RootCanvas("Promo", 1);
         QLVPromoUI_LaunchButton::Create(canvas);
@@ -109,7 +109,7 @@ TEST_F(QLVPromoTest, LeadsFromTheLaunchButtonThroughThePagesToTheStore)
 {
     const files::Path stale = files::DataFolder() / "PromoLocal/0BADF00D";
     ASSERT_TRUE(files::Replace(stale, "stale"));
-    Start(MetaData(server.Url("/pictures/")).dump());
+    Start(MetaData(server.Url("/test/pictures/")).dump());
     EXPECT_FALSE(files::IsFile(stale));
 
     ASSERT_TRUE(Drive(R"(tap PromoIcon

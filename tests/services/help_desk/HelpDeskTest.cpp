@@ -36,6 +36,24 @@ TEST(HelpDesk, AChildsRequestsCarryNoAdvertisingId)
                 ElementsAre(Pair(1, "ad"), Pair(2, "data_request_overage_old")));
 }
 
+TEST(HelpDesk, EnterInTheNameIsItsConfirmButton)
+{
+    StartApp();
+    TestServer server;
+    ZendeskManager::instance()->OpenHelpCenter(HelpCenterWindow::none);
+    EXPECT_TRUE(Drive(R"(
+        tap Name
+        type Ve
+        key Return
+        expect visible NamePrompt
+        expect pref zendesk_username unset
+        tap Name
+        type x
+        key Return
+        expect hidden NamePrompt
+        expect pref zendesk_username Vex)"));
+}
+
 /// An SDK whose readiness and answers the test decides.
 struct ScriptedHelpDesk final : sdk::HelpDesk {
     struct Session final : sdk::HelpDeskSession {

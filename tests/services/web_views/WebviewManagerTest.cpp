@@ -28,8 +28,8 @@ protected:
 
     std::string ShowHtml(const std::string& html)
     {
-        server.AddFault({.match = "/hc/page", .kind = "reply", .body = html, .times = 1});
-        web().Show(server.Url("/hc/page"));
+        server.AddFault({.match = "/test/page", .kind = "reply", .body = html, .times = 1});
+        web().Show(server.Url("/test/page"));
         return Text();
     }
 
@@ -71,7 +71,7 @@ TEST_F(WebviewManagerTest, LinksAreFollowedAndTheBarGoesThroughTheHistory)
     EXPECT_THAT(server.Requests("GET /legals/en-pp/?a%20b"), testing::SizeIs(1));
 
     ASSERT_TRUE(Drive("expect disabled BtnPageForward\ntap BtnPageBack\nexpect disabled BtnPageBack"));
-    EXPECT_EQ(view().Url(), server.Url("/hc/page"));
+    EXPECT_EQ(view().Url(), server.Url("/test/page"));
     ASSERT_TRUE(Drive("tap BtnPageForward"));
     EXPECT_THAT(Text(), HasSubstr("Privacy Policy"));
     ASSERT_TRUE(Drive("key Left"));
@@ -82,7 +82,7 @@ TEST_F(WebviewManagerTest, AMailLinkGoesToTheSystemAndAFileLinkNowhere)
 {
     ShowLink("file:///etc/passwd");
     ASSERT_TRUE(Drive("tap at 0.5 0.5"));
-    EXPECT_EQ(view().Url(), server.Url("/hc/page"));
+    EXPECT_EQ(view().Url(), server.Url("/test/page"));
 
     ShowLink("mailto:help@zarnok.example");
     ASSERT_TRUE(Drive("tap at 0.5 0.5\nexpect link mailto:help@zarnok.example"));
@@ -114,7 +114,7 @@ TEST_F(WebviewManagerTest, FingersAndKeysScrollAndTwoFingersZoomWithoutFollowing
     const float height = view().object().Size().y;
     ASSERT_TRUE(Drive("touch 1 at 0.45 0.5\ntouch 2 at 0.55 0.5\nmove 2 by 128 0\nlift 2\nlift 1"));
     EXPECT_NEAR(view().object().Size().y, 2 * height, 1);
-    EXPECT_EQ(view().Url(), server.Url("/hc/page"));
+    EXPECT_EQ(view().Url(), server.Url("/test/page"));
 }
 
 TEST_F(WebviewManagerTest, AGamepadOpensAndClosesOnTheReleaseOfItsButton)
@@ -137,7 +137,7 @@ TEST_F(WebviewManagerTest, ABadPageShowsANoticeOrWhatItCanAndTheBarStillCloses)
     EXPECT_EQ(ShowHtml(""), "");
     EXPECT_THAT(ShowHtml("<p style='font-size: 99999px'>\xFF\xFE</p> odd <table><td>"), HasSubstr("odd"));
 
-    web().Show(server.Url("/no/such/page"));
+    web().Show(server.Url("/test/no/such/page"));
     EXPECT_EQ(Text(), "This page could not be loaded. ");
 
     server.AddFault({.match = "/legals/", .kind = "stall"});

@@ -2,6 +2,8 @@
 #include "tests/standins/console/TestConsole.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarnok::console {
 namespace {
@@ -119,6 +121,21 @@ TEST_F(ConsoleTest, ASaveComesBackWithoutItsKeysUnlessItIsDamaged)
         EXPECT_FALSE(console.LoadGameOmbrix(path.c_str(), 0));
         EXPECT_EQ(console.Word(address::kX), x);
     }
+}
+
+TEST_F(ConsoleTest, NeitherWaitsOnAFifoNorWritesThroughAPlantedLink)
+{
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_FALSE(console.LoadGameOmbrix(path.c_str(), 0));
+    console.SetBramSavePath(path.c_str());
+    console.LoadBram();
+
+    const std::string outside = files::DataFolder() / "outside";
+    ASSERT_TRUE(files::Replace(outside, "mine"));
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (path + ".part").c_str()), 0);
+    EXPECT_FALSE(console.SaveGameOmbrix(path.c_str()));
+    EXPECT_EQ(*files::Read(outside), "mine");
 }
 
 TEST_F(ConsoleTest, BackupRamShowsOnTheTitleButStaysOutOfTheState)
