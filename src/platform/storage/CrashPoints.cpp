@@ -72,8 +72,9 @@ private:
 
     void Trace(std::string_view line) const
     {
-        if (_trace >= 0) [[maybe_unused]]
-            const ssize_t written = write(_trace, line.data(), line.size());
+        if (_trace < 0)
+            return;
+        [[maybe_unused]] const ssize_t written = write(_trace, line.data(), line.size());
     }
 
     Counter()
