@@ -63,15 +63,26 @@ void CrashPoint(const char* operation, const std::string& path)
         point(operation, path.c_str());
 }
 
+bool IsSet(const char* name, std::string_view value)
+{
+    const char* setting = std::getenv(name);
+    return setting && setting == value;
+}
+
 /// A library by others may write the file in place, so that a kill leaves it torn. Tests ask for that with
 /// ZARNOK_CONSOLE_WRITES_IN_PLACE=1 to see that the host copes.
 bool WritesInPlace()
 {
-    static const bool inPlace = [] {
-        const char* setting = std::getenv("ZARNOK_CONSOLE_WRITES_IN_PLACE");
-        return setting && std::string_view(setting) == "1";
-    }();
+    static const bool inPlace = IsSet("ZARNOK_CONSOLE_WRITES_IN_PLACE", "1");
     return inPlace;
+}
+
+/// Nor need a library flush what it writes, so that a power cut may take it. ZARNOK_CONSOLE_FLUSHES=0 leaves that to
+/// the host.
+bool Flushes()
+{
+    static const bool flushes = !IsSet("ZARNOK_CONSOLE_FLUSHES", "0");
+    return flushes;
 }
 
 /// Written in two halves, so that a kill between them leaves half a file.
@@ -82,6 +93,8 @@ bool WriteHalves(std::FILE* file, const std::string& path, std::string_view byte
         if (std::fwrite(half.data(), 1, half.size(), file) != half.size() || std::fflush(file) != 0)
             return false;
     }
+    if (!Flushes())
+        return true;
     CrashPoint("flush", path);
     return fsync(fileno(file)) == 0;
 }

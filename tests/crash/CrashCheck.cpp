@@ -15,9 +15,12 @@
 //     --underage         the under-age copy: when the app took the player to be under age, Save_Underage holds
 //                        each slot file of Save, and nothing else
 //   prints each invariant that does not hold and fails, or prints nothing.
+//   zarnok-crash-check trace FILE
+//     prints each confirmation in the crash trace FILE that a power cut could still undo, and fails, or prints nothing.
 
 #include "standins/console/StateFiles.h"
 #include "standins/console/game/Memory.h"
+#include "tests/crash/TraceCheck.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -381,8 +384,14 @@ int main(int count, char** arguments)
     const std::string command = count > 1 ? arguments[1] : "";
     if (command == "snapshot")
         return Snapshot(count - 2, arguments + 2);
+    if (command == "trace" && count == 3) {
+        const auto findings = zarnok::crash::UnflushedConfirmations(ReadFile(arguments[2]));
+        for (const std::string& finding : findings)
+            fmt::print("{}\n", finding);
+        return findings.empty() ? 0 : 1;
+    }
     if (command != "check") {
-        fmt::print(stderr, "usage: zarnok-crash-check snapshot DEVICE [SERVER_DB] | check OPTION...\n");
+        fmt::print(stderr, "usage: zarnok-crash-check snapshot DEVICE [SERVER_DB] | check OPTION... | trace FILE\n");
         return 2;
     }
     Options options;

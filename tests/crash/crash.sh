@@ -46,7 +46,7 @@ STEPS
 source "$scenario"
 
 harness=$work/crash
-mkdir -p "$harness/runs"
+mkdir -p "$harness/flushing" "$harness/not-flushing"
 
 # told WHAT: the player has just been told that this is done; zarnok-crash-check says what WHAT can be. For
 # "file PATH", a file of the data folder, it notes the file's MD5 as it is now.
@@ -81,7 +81,8 @@ restart_offline() {
 STEPS
 }
 
-# check_restart WHEN RESTART: restarts, and prints what the check finds, each line beginning with WHEN.
+# check_restart WHEN RESTART: restarts on the data folder $ZARNOK_DATA_DIR and the server of $server_dir, and prints
+# what the check finds, each line beginning with WHEN.
 check_restart() {
     local when=${1:+$1: }
     rm -f "$dir/slots.json"
@@ -90,17 +91,31 @@ check_restart() {
         sed 's/^/  /' "$dir/restart.log"
     }
     "$ZARNOK_BIN/zarnok-crash-check" check --device "$ZARNOK_DATA_DIR" --slots "$dir/slots.json" \
-        --cloud "$dir/server/server.db" --before "$harness/before" --since "$since" --told "$told_file" \
+        --cloud "$server_dir/server.db" --before "$harness/before" --since "$since" --told "$told_file" \
         $(printf -- '--known %s ' "$harness"/known-*.json) "${check_options[@]}" | sed "s/^/$when/" || true
 }
 
-# run_once [N]: in a subshell, one journey on a fresh copy of the prepared state, killed before file operation N when
-# N is given. Prints what the checks find, leaves the journey's file operations in $harness/runs/N/trace, and marks
-# the run done with $harness/runs/N.done; a run that ends before it has failed.
+# check_both WHAT: restarts without internet and then as the scenario says, on the data folder and the server given.
+check_both() {
+    check_restart "${1:+$1, }without internet" restart_offline
+    check_restart "$1" restart
+}
+
+# listing FOLDER: its files with their bytes, modes and times, and its folders: all of it that a restart reads.
+listing() {
+    (cd "$1" && find . -type d -printf '%p/\n' -o -printf '%p %m %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
+}
+
+# run_once LIBRARY [N]: in a subshell, one journey on a fresh copy of the prepared state, killed before file operation
+# N when N is given, with a library that flushes what it writes or one that never does. Prints what the checks find,
+# leaves the journey's file operations in $harness/LIBRARY/N/trace, and marks the run done with
+# $harness/LIBRARY/N.done; a run that ends before it has failed. With a flushing library it checks both what the kill
+# left and what a power cut at the same point would have left; with the other only the latter, for a kill leaves the
+# same.
 run_once() {
-    local status=0 name
-    dir=$harness/runs/${1:-0}
-    mkdir -p "$dir"
+    local library=$1 status=0 name same=
+    dir=$harness/$library/${2:-0}
+    mkdir -p "$dir/cut"
     for name in "${prepared[@]}"; do cp -a "$work/$name" "$dir/"; done
     export ZARNOK_DATA_DIR=$dir/$device told_file=$dir/told
     touch "$told_file"
@@ -108,55 +123,98 @@ run_once() {
     server_start "$dir/server"
     since=$(date +%s%3N)
     # The library may write the slot in place, as one by others might.
-    ZARNOK_CONSOLE_WRITES_IN_PLACE=${ZARNOK_CONSOLE_WRITES_IN_PLACE-1} ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=${1:-} journey \
+    ZARNOK_CONSOLE_WRITES_IN_PLACE=${ZARNOK_CONSOLE_WRITES_IN_PLACE-1} \
+        ZARNOK_CONSOLE_FLUSHES=$([[ $library == flushing ]] && echo 1 || echo 0) \
+        ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=${2:-} ZARNOK_CRASH_POWER_CUT=$dir/cut/$device journey \
         >"$dir/journey.log" 2>&1 || status=$?
     if ((status != 0 && status != 137)); then
         echo "the journey failed by itself ($status):"
         sed 's/^/  /' "$dir/journey.log"
     fi
     # A journey that ends before its Nth operation checks nothing that the run without a kill has not.
-    if [[ -n ${1:-} ]] && ! grep -q '^killed before' "$dir/trace" 2>/dev/null; then
+    if [[ -n ${2:-} ]] && ! grep -q '^killed before' "$dir/trace" 2>/dev/null; then
         echo "the journey was not killed: it performed $(grep -c '^[0-9]' "$dir/trace" 2>/dev/null || echo 0) file operations"
     fi
-    # Without internet nothing can repair the slots from the cloud. Then as the scenario restarts.
-    check_restart "without internet" restart_offline
-    check_restart "" restart
+    "$ZARNOK_BIN/zarnok-crash-check" trace "$dir/trace" || true
+    # The cloud outlasts the device's power cut as the kill found it, so its restart gets a copy from before the other.
     server_stop
+    cp -a "$dir/server" "$dir/cut/"
+    if [[ $library == flushing ]]; then
+        # Where all was flushed, the power cut leaves what the kill did, and its check would find the same.
+        [[ -d $dir/cut/$device && $(listing "$dir/$device") == $(listing "$dir/cut/$device") ]] && same=1
+        server_start "$dir/server"
+        check_both kill
+        server_stop
+    fi
+    if [[ ! -d $dir/cut/$device ]]; then
+        echo "no power-cut image"
+    elif [[ -z $same ]]; then
+        export ZARNOK_DATA_DIR=$dir/cut/$device
+        server_start "$dir/cut/server"
+        check_both "power cut"
+        server_stop
+    fi
     touch "$dir.done"
 }
 
-# The journey without a kill gives the number of operations to kill at, and must itself leave sound data.
-run_once >"$harness/runs/0.found"
-[[ -e $harness/runs/0.done ]] || fail "the journey without a kill could not be run"
-total=$(grep -c '^[0-9]' "$harness/runs/0/trace" || true)
-((total > 0)) || fail "the journey performed no file operation"
-echo "$total file operations"
+libraries=(flushing not-flushing)
+declare -A total from=([flushing]=1)
+# The journey without a kill gives the number of operations to kill at, and must itself leave sound data, also after
+# a power cut at its end.
+for library in "${libraries[@]}"; do
+    (run_once "$library" >"$harness/$library/0.found") &
+done
+wait
+for library in "${libraries[@]}"; do
+    [[ -e $harness/$library/0.done ]] || fail "the journey without a kill could not be run ($library library)"
+    total[$library]=$(grep -c '^[0-9]' "$harness/$library/0/trace" || true)
+    ((total[$library] > 0)) || fail "the journey performed no file operation"
+    echo "${total[$library]} file operations with a $library library"
+done
+# Up to the first operation in which the two libraries' journeys differ, they do the same, and the one that never
+# flushes leaves what the other does: its kills start there.
+operations() {
+    grep '^[0-9]' "$harness/$1/0/trace" | sed -E "s|$harness/$1/0/||; s/\.[0-9]+-([0-9]+)\.tmp$/.\1.tmp/"
+}
+from[not-flushing]=$(awk 'NR == FNR { seen[FNR] = $0; next } seen[FNR] != $0 { first = FNR; exit }
+    END { print first ? first : FNR + 1 }' <(operations flushing) <(operations not-flushing))
+echo "the libraries' journeys differ from operation ${from[not-flushing]} on"
 if [[ -n ${ZARNOK_CRASH_LIST:-} ]]; then
-    sed "s|$harness/runs/0/||" "$harness/runs/0/trace"
-    cat "$harness/runs/0.found"
+    for library in "${libraries[@]}"; do
+        echo "with a $library library:"
+        sed "s|$harness/$library/0/||" "$harness/$library/0/trace"
+        cat "$harness/$library/0.found"
+    done
     exit 0
 fi
 
-for ((n = 1; n <= total; n++)); do
-    (
-        trap server_stop EXIT
-        run_once "$n" >"$harness/runs/$n.found"
-        [[ -s $harness/runs/$n.found ]] || rm -rf "$harness/runs/$n"
-    ) &
-    while (($(jobs -rp | wc -l) >= ${ZARNOK_CRASH_JOBS:-3})); do wait -n || true; done
+for library in "${libraries[@]}"; do
+    for ((n = from[$library]; n <= total[$library]; n++)); do
+        (
+            trap server_stop EXIT
+            run_once "$library" "$n" >"$harness/$library/$n.found"
+            [[ -s $harness/$library/$n.found ]] || rm -rf "$harness/$library/$n"
+        ) &
+        while (($(jobs -rp | wc -l) >= ${ZARNOK_CRASH_JOBS:-3})); do wait -n || true; done
+    done
 done
 wait
 
-failures=0
-for ((n = 0; n <= total; n++)); do
-    if [[ ! -e $harness/runs/$n.done ]]; then
-        echo "the run ended early" >>"$harness/runs/$n.found"
-        tail -n 5 "$harness/runs/$n"/*.log >>"$harness/runs/$n.found" 2>&1 || true
-    fi
-    [[ -s $harness/runs/$n.found ]] || continue
-    ((++failures))
-    at=$(grep -m1 '^killed before' "$harness/runs/$n/trace" || echo "$n: not killed")
-    printf '%s\n' "${at#killed before }" | sed "s|$harness/runs/$n/||"
-    sed 's/^/  /' "$harness/runs/$n.found"
+failures=0 runs=0
+for library in "${libraries[@]}"; do
+    for n in 0 $(seq "${from[$library]}" "${total[$library]}"); do
+        ((++runs))
+        found=$harness/$library/$n.found
+        if [[ ! -e $harness/$library/$n.done ]]; then
+            echo "the run ended early" >>"$found"
+            tail -n 5 "$harness/$library/$n"/*.log >>"$found" 2>&1 || true
+        fi
+        [[ -s $found ]] || continue
+        ((++failures))
+        at=$(grep -m1 '^killed before' "$harness/$library/$n/trace" || echo "$n: not killed")
+        ((n > 0)) || at="0: no kill, a power cut at the end"
+        printf '%s (%s library)\n' "${at#killed before }" "$library" | sed "s|$harness/$library/$n/||"
+        sed "s/^/  /; s|$harness/$library/$n/||g" "$found"
+    done
 done
-((failures == 0)) || fail "$failures of $((total + 1)) runs left the data unsound (run 0 has no kill)"
+((failures == 0)) || fail "$failures of $runs runs left the data unsound (each run 0 has no kill)"

@@ -1,5 +1,7 @@
 #include "platform/storage/CrashPoints.h"
 
+#include "platform/storage/PowerCut.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -27,7 +29,14 @@ public:
         return counter;
     }
 
-    bool IsOn() const { return _crashAt || _trace >= 0; }
+    // A power cut after the last operation takes what is not flushed by then.
+    ~Counter()
+    {
+        const std::scoped_lock lock(_mutex);
+        LeavePowerCut();
+    }
+
+    bool IsOn() const { return _crashAt || _trace >= 0 || _powerCut; }
 
     void Count(std::string_view operation, std::string_view path)
     {
@@ -35,12 +44,13 @@ public:
         const std::scoped_lock lock(_mutex);
         const long number = ++_count;
         const bool last = _crashAt == number;
-        if (_trace >= 0) {
-            const std::string line = fmt::format("{}{} {} {}\n", last ? "killed before " : "", number, operation, path);
-            [[maybe_unused]] const ssize_t written = write(_trace, line.data(), line.size());
-        }
+        Trace(fmt::format("{}{} {} {}\n", last ? "killed before " : "", number, operation, path));
+        const auto known = std::ranges::find(kNames, operation);
+        if (_powerCut && !last && known != kNames.end())
+            _powerCut->Before(static_cast<Operation>(known - kNames.begin()), path);
         if (!last)
             return;
+        LeavePowerCut();
         if (__llvm_profile_write_file != nullptr)
             __llvm_profile_write_file();
         std::raise(SIGKILL);
@@ -50,22 +60,40 @@ public:
     void Note(std::string_view what, std::string_view path)
     {
         const std::scoped_lock lock(_mutex);
-        if (_trace < 0)
-            return;
-        const std::string line = fmt::format("{} {}\n", what, path);
-        [[maybe_unused]] const ssize_t written = write(_trace, line.data(), line.size());
+        Trace(fmt::format("{} {}\n", what, path));
     }
 
 private:
+    void LeavePowerCut()
+    {
+        if (_powerCut && !_powerCut->Leave(_image))
+            Trace(fmt::format("no power-cut image in {}\n", _image.native()));
+    }
+
+    void Trace(std::string_view line) const
+    {
+        if (_trace < 0)
+            return;
+        [[maybe_unused]] const ssize_t written = write(_trace, line.data(), line.size());
+    }
+
     Counter()
     {
         if (const char* at = std::getenv("ZARNOK_CRASH_AT"); at && *at)
             _crashAt = std::strtol(at, nullptr, 10);
         if (const char* trace = std::getenv("ZARNOK_CRASH_TRACE"); trace && *trace)
             _trace = open(trace, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        const char* image = std::getenv("ZARNOK_CRASH_POWER_CUT");
+        const char* folder = std::getenv("ZARNOK_DATA_DIR");
+        if (image && *image && folder && *folder) {
+            _image = image;
+            _powerCut.emplace(std::filesystem::absolute(folder));
+        }
     }
 
     std::optional<long> _crashAt;
+    std::optional<PowerCut> _powerCut;
+    std::filesystem::path _image;
     int _trace = -1;
     long _count = 0;
     std::mutex _mutex;

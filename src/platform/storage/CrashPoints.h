@@ -6,7 +6,9 @@
 ///
 /// Off unless the environment, read once, asks for it:
 /// - `ZARNOK_CRASH_TRACE=FILE` appends a line "N operation path" to FILE for each operation;
-/// - `ZARNOK_CRASH_AT=N` ends the process with SIGKILL right before the Nth, N counted from 1.
+/// - `ZARNOK_CRASH_AT=N` ends the process with SIGKILL right before the Nth, N counted from 1;
+/// - `ZARNOK_CRASH_POWER_CUT=FOLDER` writes to FOLDER what a power cut would leave of the data folder that
+///   `ZARNOK_DATA_DIR` names (PowerCut.h): right before that kill, or else when the process ends.
 /// Off, a call costs one test of a flag.
 namespace zarnok::files {
 
