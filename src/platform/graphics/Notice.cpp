@@ -22,12 +22,15 @@ std::vector<std::string> Wrap(const Font& font, const std::string& text, float w
     std::istringstream words(text);
     std::string line;
     for (std::string word; words >> word;) {
-        const std::string longer = line.empty() ? word : line + " " + word;
+        std::string longer = line;
+        if (!longer.empty())
+            longer += ' ';
+        longer += word;
         if (!line.empty() && static_cast<float>(font.Width(longer)) > width) {
             lines.push_back(std::exchange(line, word));
             continue;
         }
-        line = longer;
+        line = std::move(longer);
     }
     if (!line.empty())
         lines.push_back(line);
