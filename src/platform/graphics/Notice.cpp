@@ -1,11 +1,10 @@
-#include "platform/graphics/Font.h"
 #include "platform/graphics/Painter.h"
 #include "platform/graphics/Screen.h"
+#include "platform/ui/TextLayout.h"
 
 #include <SDL.h>
 
-#include <sstream>
-#include <vector>
+#include <array>
 
 namespace zarnok {
 namespace {
@@ -14,28 +13,6 @@ constexpr float kMargin = 48;
 constexpr Color kBackground = Color::Hex(0x1B1F4A);
 constexpr Color kTitle = Color::Hex(0xFFD34D);
 constexpr Color kButton = Color::Hex(0x3A8DDE);
-
-/// Greedy, at the spaces; a word wider than the line keeps a line of its own.
-std::vector<std::string> Wrap(const Font& font, const std::string& text, float width)
-{
-    std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string line;
-    for (std::string word; words >> word;) {
-        std::string longer = line;
-        if (!longer.empty())
-            longer += ' ';
-        longer += word;
-        if (!line.empty() && static_cast<float>(font.Width(longer)) > width) {
-            lines.push_back(std::exchange(line, word));
-            continue;
-        }
-        line = std::move(longer);
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
 
 bool Dismisses(const SDL_Event& event)
 {
@@ -55,33 +32,41 @@ bool Dismisses(const SDL_Event& event)
     }
 }
 
-void Draw(const std::string& title, const std::string& text)
+ui::TextLayout Lay(const std::string& text, float size, bool bold, float width)
+{
+    const std::array spans{ui::TextSpan{.text = text}};
+    return {spans, {.size = size, .bold = bold, .scale = 1, .maxWidth = static_cast<int>(width)}};
+}
+
+/// Lines down from their top left corner; gives the bottom of the last.
+float DrawLines(const Painter& painter, ui::TextLayout& layout, float left, float top, Color color = {})
+{
+    for (auto& line : layout.lines) {
+        top -= static_cast<float>(line.height);
+        for (auto& run : line.runs) {
+            if (!run.texture)
+                run.texture = run.font.Render(run.text);
+            if (run.texture)
+                painter.Draw(*run.texture, {{left + static_cast<float>(run.x), top}, run.texture->Size()}, color);
+        }
+    }
+    return top;
+}
+
+void Draw(ui::TextLayout& heading, ui::TextLayout& body, ui::TextLayout& label)
 {
     const Vec2 size = screen::Size();
-    const Font heading{.pixelSize = 36, .bold = true};
-    const Font body{.pixelSize = 26};
-    const Font label{.pixelSize = 28, .bold = true};
-
     screen::BeginDrawing();
     Painter painter;
     painter.Fill({{}, size}, kBackground);
-    float top = size.y - kMargin;
-    const auto line = [&](const Font& font, const std::string& words, Color color) {
-        top -= static_cast<float>(font.LineHeight());
-        if (const auto texture = font.Render(words))
-            painter.Draw(*texture, {{kMargin, top}, texture->Size()}, color);
-    };
-    for (const std::string& words : Wrap(heading, title, size.x - 2 * kMargin))
-        line(heading, words, kTitle);
-    top -= kMargin / 2;
-    for (const std::string& words : Wrap(body, text, size.x - 2 * kMargin))
-        line(body, words, {});
+    const float below = DrawLines(painter, heading, kMargin, size.y - kMargin, kTitle);
+    DrawLines(painter, body, kMargin, below - kMargin / 2);
 
     const Vec2 button{160, 64};
     const Rect area{{size.x - kMargin - button.x, kMargin}, button};
     painter.Fill(area, kButton);
-    if (const auto ok = label.Render("OK"))
-        painter.Draw(*ok, {area.Center() - ok->Size() / 2, ok->Size()});
+    const Vec2 labelSize{static_cast<float>(label.width), static_cast<float>(label.height)};
+    DrawLines(painter, label, area.Center().x - labelSize.x / 2, area.Center().y + labelSize.y / 2);
     screen::Present();
 }
 
@@ -89,9 +74,13 @@ void Draw(const std::string& title, const std::string& text)
 
 void screen::ShowNotice(const std::string& title, const std::string& text)
 {
+    const float width = screen::Size().x - 2 * kMargin;
+    ui::TextLayout heading = Lay(title, 36, true, width);
+    ui::TextLayout body = Lay(text, 26, false, width);
+    ui::TextLayout label = Lay("OK", 28, true, width);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     for (SDL_Event event{};;) {
-        Draw(title, text);
+        Draw(heading, body, label);
         if (SDL_WaitEventTimeout(&event, 250) && Dismisses(event))
             return;
     }
