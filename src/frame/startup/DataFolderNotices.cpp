@@ -23,7 +23,6 @@ std::string Fill(std::string text, std::string_view first, std::string_view seco
 std::string Reason(int error, Lookup lookup)
 {
     switch (error) {
-    case EEXIST:
     case ENOTDIR:
         return lookup("_DATA_FOLDER_REASON_NOT_A_FOLDER");
     case EACCES:

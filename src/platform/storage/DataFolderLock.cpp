@@ -21,7 +21,8 @@ FolderLock Take()
 {
     const Path folder = Environment::Current().dataFolder;
     if (Status created = CreateFolder(folder); !created) {
-        const int reason = errno;
+        // EEXIST: what stands at that name is no folder.
+        const int reason = errno == EEXIST ? ENOTDIR : errno;
         return {.outcome = FolderLock::Outcome::Unusable, .error = reason != 0 ? reason : EIO};
     }
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
