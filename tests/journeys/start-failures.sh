@@ -6,6 +6,11 @@ listing() {
     find "$ZARNOK_DATA_DIR" -printf '%P %y %s %T@\n' | sort
 }
 
+# Older versions locked a file named "lock"; a folder at that name stops nothing now.
+rm -f "$ZARNOK_DATA_DIR/lock" && mkdir "$ZARNOK_DATA_DIR/lock"
+printf 'boot\nexpect scene MainMenu\n' | drive 2>lock-name.err ||
+    fail "a folder at the old lock's name stopped the app: $(<lock-name.err)"
+
 # A disk that the system made read-only after errors still holds the saves: the game plays, and says that nothing
 # will be kept.
 if unshare -rm true 2>/dev/null; then
