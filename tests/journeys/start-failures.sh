@@ -13,11 +13,9 @@ printf 'boot\nexpect scene MainMenu\n' | drive 2>lock-name.err ||
 
 # A disk that the system made read-only after errors still holds the saves: the game plays, and says that nothing
 # will be kept.
-if unshare -rm true 2>/dev/null; then
+if can_mount_read_only; then
     before=$(listing)
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    unshare -rm bash -c 'mount --bind "$ZARNOK_DATA_DIR" "$ZARNOK_DATA_DIR" &&
-        mount -o remount,bind,ro "$ZARNOK_DATA_DIR" && exec "$ZARNOK_BIN/zarnok-drive"' <<'STEPS' 2>read-only.err ||
+    drive_read_only <<'STEPS' 2>read-only.err ||
       boot
       expect text _DATA_FOLDER_READ_ONLY_TITLE
       expect text _DATA_FOLDER_REASON_READ_ONLY
@@ -33,7 +31,7 @@ else
 fi
 
 # A file system that cannot lock: the game plays, and says that only one window may use the folder.
-LD_PRELOAD=$ZARNOK_BIN/libzarnok_no_flock.so drive <<'STEPS' 2>unguarded.err || fail "no start without a lock: $(<unguarded.err)"
+drive_unlockable <<'STEPS' 2>unguarded.err || fail "no start without a lock: $(<unguarded.err)"
   boot
   expect text _DATA_FOLDER_UNGUARDED_TITLE
   tap BtnOK

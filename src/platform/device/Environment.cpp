@@ -5,8 +5,6 @@
 #include "platform/device/Settings.h"
 #include "platform/storage/Files.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 
