@@ -54,6 +54,7 @@ Status app::Start()
         return fonts;
     if (const auto window = application::Open(); !window)
         return Error{"cannot open a window: " + window.error().message};
+    InstallFeatureHooks();
     CreateManagers();
     RegisterScenes();
     return Ok;
