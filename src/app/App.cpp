@@ -56,6 +56,7 @@ Status app::Start()
         return Told(fonts.error());
     if (const auto window = application::Open(); !window)
         return Told({"cannot open a window: " + window.error().message});
+    InstallFeatureHooks();
     CreateManagers();
     RegisterScenes();
     return Ok;

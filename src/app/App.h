@@ -12,6 +12,8 @@ inline constexpr char kFirstScene[] = "Logo";
 Status Start();
 
 // The steps of `Start`.
+/// Gives the frame what it asks of the features (`frame/FeatureHooks.h`).
+void InstallFeatureHooks();
 void CreateManagers();
 void RegisterScenes();
 

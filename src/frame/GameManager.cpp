@@ -1,16 +1,14 @@
 #include "frame/GameManager.h"
 
+#include "frame/FeatureHooks.h"
 #include "frame/config/GameConfigs.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "frame/scenes/SceneController.h"
-#include "input/gamepad/ActiveController.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/AdvertisingIdentifier.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/Prefs.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/notifications/NotificationManager.h"
 
 namespace zarnok {
 namespace {
@@ -46,15 +44,14 @@ void GameManager::Awake()
     if (instance() != this)
         return;
     CheckForAppUpdate();
-    ActiveController::LoadMappingData(false);
+    hooks::Tell(hooks::loadControllerMapping);
     device::linkFailed.Add(this, &GameManager::OnLinkFailed);
 }
 
 // A phone always has a browser. A desktop may have none, and then a link would seem to do nothing at all.
 void GameManager::OnLinkFailed()
 {
-    if (auto* notifications = NotificationManager::instance())
-        notifications->ShowToast(LoadKey("_TOAST_LINK_NOT_OPENED"), "warning");
+    hooks::Tell(hooks::showToast, LoadKey("_TOAST_LINK_NOT_OPENED"), "warning");
 }
 
 void GameManager::Start()
@@ -106,7 +103,7 @@ bool GameManager::ShouldShowRateUsDialog(RateUsPlacement placement)
 {
     if (HasRated() || HasShowedRateUsDialog)
         return false;
-    const int opens = AnalyticsManager::CacheCountAppOpen();
+    const int opens = hooks::Ask(hooks::appOpenCount, 0);
     if (opens >= 4 && RateUsCount() == 0)
         return true;
     return placement == RateUsPlacement::CloudSave ? opens > 2 : opens == 2;

@@ -55,6 +55,7 @@ void RunFrame(float seconds)
     if (!paused)
         Clock::Advance(seconds);
     devices::BeginFrame();
+    devices::SetTyping(ui::EventSystem::TakesTyping());
     for (SDL_Event event; SDL_PollEvent(&event);) {
         quitting |= event.type == SDL_QUIT;
         if (event.type == SDL_WINDOWEVENT)

@@ -7,6 +7,7 @@
 #include "menus/visuals/Logos.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/device/Settings.h"
 #include "platform/scene/World.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/SdkJournal.h"
@@ -156,6 +157,24 @@ TEST(MainMenu, APadOpensTheNewsOnReleaseAndTheBadgeGoes)
         release pad buttonSouth
         expect link /games/zarnok-2/
         expect hidden AlertNews)"));
+}
+
+TEST(MainMenu, TheNewsBadgeStaysUntilABrowserHasShownTheNews)
+{
+    const TestServer server;
+    StartMenu();
+    device::SetLinkHandler(device::DesktopLinkHandler());
+    settings::Merge({{"linkOpener", "false"}});
+    // A second, for the news of the day to arrive.
+    ASSERT_TRUE(Drive(R"(wait 1
+        expect visible AlertNews
+        tap BtnNews
+        expect text _TOAST_LINK_NOT_OPENED
+        wait 1
+        expect visible AlertNews)"));
+    settings::Merge({{"linkOpener", "true"}});
+    EXPECT_TRUE(Drive("tap BtnNews\n expect hidden AlertNews"));
+    EXPECT_FALSE(AccountManager::IsNewNews());
 }
 
 TEST(MainMenu, TabCyclesTheRomLanguage)

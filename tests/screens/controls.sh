@@ -3,14 +3,18 @@ drive <<'STEPS'
   open DialogControls
   shot controls.png
   tap BtnHowTo
+  expect dialog DialogCustomizeControlInstruction
   shot controls-how-to.png
   tap Close
   tap BtnGamepad
+  expect dialog DialogControlsHandheld
   shot controls-gamepad.png
   tap BtnCustomize
   pad dpad/down
+  expect dialog DialogControllerMapping
   shot controls-remap.png
   tap BTN_A-0
+  expect dialog DialogButtonRecognition
   shot controls-remap-waiting.png
   open DialogAdvancedControlSettings
   tap btn_b

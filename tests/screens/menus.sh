@@ -12,10 +12,12 @@ drive <<'STEPS'
   tap DialogStartGame/Close
   expect no dialog
   tap BtnSettings
+  expect dialog DialogSettings
   shot settings.png
   tap BtnGraphicSettings
   tap DialogGraphicsSettings/BtnFilter
   tap DialogGraphicsSettings/BtnFilter
+  expect dialog DialogGraphicsSettings
   shot settings-graphics.png
   open DialogInformation
   shot settings-information.png

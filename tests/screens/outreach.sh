@@ -6,6 +6,7 @@ drive <<'STEPS'
   open DialogSubscribeNews_mParticle
   shot newsletter-empty.png
   tap Country
+  expect dialog DialogSubscribeSingleSelect
   shot newsletter-countries.png
   tap Entry_BR
   tap Language
@@ -14,6 +15,7 @@ drive <<'STEPS'
   tap Platforms
   tap HomeConsole
   tap Arcade
+  expect dialog DialogSubscribeMultiSelect
   shot newsletter-platforms.png
   tap BtnDone
   tap Agreement
@@ -34,6 +36,7 @@ drive <<'STEPS'
   open DialogSettings
   tap BtnHelpCenter
   tap DialogHelpDesk/BtnOk
+  expect dialog DialogHelpDesk
   shot help-desk-name.png
   tap Name
   type Vex

@@ -21,6 +21,7 @@ drive <<'STEPS'
   shot pause-hint-rewards.png 0
   tap at 0.5 0.9
   skip 1
+  expect dialog DialogPause
   shot pause.png 0
   tap BtnMainMenu
   skip 1
@@ -29,6 +30,7 @@ drive <<'STEPS'
 
   tap BtnRewards
   skip 1
+  expect dialog DialogRewards
   shot rewards.png 0
   tap BtnInfo
   skip 1
@@ -45,6 +47,7 @@ drive <<'STEPS'
   expect dialog DialogRewards
   tap BtnReward1
   skip 1
+  expect dialog DialogChooseCharacter
   shot rewards-character.png 0
   key Escape
   key Escape

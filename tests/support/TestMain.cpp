@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "platform/Application.h"
 #include "tests/support/OneProcessEach.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     for (const char* name : {"ZARNOK_SETTINGS", "ZARNOK_EMULATOR_LIB", "ZARNOK_SCREEN", "ZARNOK_OFFLINE"})
         unsetenv(name);
 
+    // A test of the frame alone, without the app started, still meets the features as the app connects them.
+    zarnok::app::InstallFeatureHooks();
     const int status = RUN_ALL_TESTS();
     zarnok::application::Close();
     std::error_code ignored;

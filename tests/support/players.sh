@@ -51,8 +51,9 @@ host_room() {
     printf '%s\n' 'tap BtnCreate' 'expect dialog DiaLogCreateJoinHost' "write RoomCode $1"
 }
 
+# join_room CODE: as at a keyboard, the code is typed into the field that has the focus, and Enter sends it.
 join_room() {
-    printf '%s\n' 'tap BtnJoin' 'tap InputRoomCode' "type $1" 'tap BtnConfirm'
+    printf '%s\n' 'tap BtnJoin' 'expect focus InputRoomCode' "type $1" 'key Return'
 }
 
 # play_in_step NAME ROUND: both hold a key, each sees both keys in the game, and afterwards the machines are the same.

@@ -7,6 +7,7 @@
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/input/Simulation.h"
+#include "platform/scene/MainThread.h"
 #include "platform/scene/World.h"
 
 #include <fmt/ranges.h>
@@ -90,7 +91,11 @@ Status Start()
     simulation::UseNoRealDevices();
     if (const char* patience = std::getenv("ZARNOK_PATIENCE"))
         SetPatience(static_cast<float>(strings::ParseDouble(patience).value_or(patienceSeconds)));
-    device::SetLinkHandler({[](std::string_view url) { links.emplace_back(url); },
+    device::SetLinkHandler({[](std::string_view url, device::LinkOutcome outcome) {
+                                links.emplace_back(url);
+                                if (outcome)
+                                    mainthread::Post([outcome = std::move(outcome)] { outcome(true); });
+                            },
                             [](std::string_view, std::string_view text) { links.emplace_back(text); }});
     World::RegisterScene("Stage", BaseGameScene::CreateScene<Stage>);
     return app::Start();

@@ -1,10 +1,9 @@
-#include "backend/AccountManager.h"
+#include "frame/FeatureHooks.h"
 #include "frame/config/GameConfigs.h"
 #include "frame/device/DeviceQueries.h"
 #include "platform/Log.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/Strings.h"
-#include "services/consent/AgeGateSceneTest.h"
 
 namespace zarnok {
 namespace {
@@ -93,8 +92,8 @@ void TakeRegion(const std::vector<CountryEntry>& entries, std::string_view count
 
 std::string DetectCountry()
 {
-    if (const AgeGateSceneTest* test = AgeGateSceneTest::instance(); test && test->forceTest)
-        return test->countrycode;
+    if (auto country = hooks::Ask(hooks::testCountry, std::optional<std::string>()))
+        return *country;
     return strings::ToLower(CountryDetectorAndroid::GetCountryCode());
 }
 
@@ -168,7 +167,7 @@ void GameConfigs::SetConsentAccepted(bool accepted)
 
 bool GameConfigs::CanPushNotify()
 {
-    return !AccountManager::IsUnderage() && ConsentAccepted();
+    return !hooks::Ask(hooks::isUnderage, false) && ConsentAccepted();
 }
 
 GameConfigs::CONSENT_FLOW_VERSION GameConfigs::ConsentFlowVersion()

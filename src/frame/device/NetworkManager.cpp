@@ -1,7 +1,7 @@
 #include "frame/device/NetworkManager.h"
 
+#include "frame/FeatureHooks.h"
 #include "frame/device/ConnectionProbe.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace zarnok {
 
@@ -27,8 +27,7 @@ Routine NetworkManager::WatchReachability()
         if (IsConnect() == wasConnected)
             continue;
         wasConnected = !wasConnected;
-        if (AnalyticsManager* analytics = AnalyticsManager::instance())
-            analytics->OnInternetConnectChanged(wasConnected);
+        hooks::Tell(hooks::connectionChanged, wasConnected);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "frame/dialogs/DialogLoading.h"
 
+#include "frame/FeatureHooks.h"
 #include "frame/GameManager.h"
 #include "frame/localization/MyLocalizationManager.h"
-#include "input/navigation/ControlNavigationHandler.h"
 
 namespace zarnok {
 
@@ -27,8 +27,7 @@ void DialogLoading::FinishedLoading(const std::string& data)
 void DialogLoading::SetActiveButton(bool status)
 {
     txtButtonDone->object().Parent()->SetActive(status);
-    if (auto* navigation = ControlNavigationHandler::Instance())
-        navigation->SetNewStateName(object());
+    hooks::Tell(hooks::stateInFront, object());
 }
 
 void DialogLoading::OnButtonClicked()

@@ -1,9 +1,9 @@
 #include "frame/localization/MyLocalization.h"
 
+#include "frame/FeatureHooks.h"
 #include "frame/localization/CorvaneLocalizationMng.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "platform/codec/Strings.h"
-#include "services/help_desk/ZendeskManager.h"
 
 namespace zarnok {
 
@@ -38,7 +38,7 @@ std::string MyLocalization::LookUp() const
 {
     switch (localizeType) {
     case LocalizeDic::zendesk:
-        return ZendeskManager::Localize(_key);
+        return hooks::Ask(hooks::helpDeskText, _key, _key);
     case LocalizeDic::coregame:
         return CorvaneLocalizationMng::GetDirectString(_key);
     case LocalizeDic::corvane:

@@ -1,6 +1,6 @@
 #include "frame/localization/MyLocalizationManager.h"
 
-#include "emulator/picture/GraphicFilter.h"
+#include "frame/FeatureHooks.h"
 #include "frame/device/DeviceQueries.h"
 #include "frame/localization/Languages.h"
 #include "frame/localization/MyCSV.h"
@@ -106,7 +106,7 @@ std::string MyLocalizationManager::LocalizeKeys(std::string_view input, std::str
 std::string MyLocalizationManager::GetCredits()
 {
     std::string credits = LoadResource("Configs/CREDITS");
-    if (GraphicFilterS::isUsePixelPerfect())
+    if (hooks::Ask(hooks::isPixelPerfect, false))
         return credits;
     return strings::ReplaceAll(credits, kPixelPerfectCredit, "");
 }

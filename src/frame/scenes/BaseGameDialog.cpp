@@ -1,9 +1,9 @@
 #include "frame/scenes/BaseGameDialog.h"
 
+#include "frame/FeatureHooks.h"
 #include "frame/GameManager.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/theme/DialogAnimator.h"
-#include "input/touch/TouchControlManager.h"
 #include "platform/codec/Strings.h"
 
 #include <fmt/ranges.h>
@@ -39,8 +39,7 @@ void BaseGameDialog::OnOpen(const std::string& data)
         animator->PlayOpen();
     if (BaseGameScene* scene = SceneController::CurrentGameScene())
         scene->AddDialog(*this, data);
-    TouchControlManager::SetControlEnabled(false);
-    TouchControlManager::SetCanShowControl(false);
+    hooks::Tell(hooks::dialogOpened);
     if (!strings::Contains(data, NO_SFX))
         GameManager::PlaySfx(SFX_ID::OPEN);
 }

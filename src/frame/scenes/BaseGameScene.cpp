@@ -1,14 +1,13 @@
 #include "frame/scenes/BaseGameScene.h"
 
+#include "frame/FeatureHooks.h"
 #include "frame/GameManager.h"
 #include "frame/config/GameConfigs.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "frame/scenes/SceneController.h"
-#include "input/navigation/ControlNavigationHandler.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
-#include "services/web_views/WebviewManager.h"
 
 namespace zarnok {
 namespace {
@@ -55,8 +54,7 @@ void BaseGameScene::OnLoaded(const std::string& data)
 void BaseGameScene::OnBecomeForeground()
 {
     _isForeground = true;
-    if (auto* navigation = ControlNavigationHandler::Instance())
-        navigation->SetNewStateName(object());
+    hooks::Tell(hooks::stateInFront, object());
 }
 
 void BaseGameScene::AddDialog(BaseGameDialog& dialog, const std::string& data)
@@ -92,8 +90,8 @@ void BaseGameScene::CloseDialog(BaseGameDialog& dialog, const std::string& data)
 
 void BaseGameScene::CloseCurrentDialog(const std::string& data)
 {
-    if (auto* web = WebviewManager::instance(); web && web->isShow())
-        return web->CloseWebView();
+    if (hooks::Ask(hooks::closeWebPage, false))
+        return;
 
     BaseGameDialog* top = GetCurrentDialog();
     if (!top || !top->canBeClosedByPhysicalBackBtn)

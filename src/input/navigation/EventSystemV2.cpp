@@ -58,7 +58,6 @@ void EventSystemV2::OnDisable()
 
 void EventSystemV2::Update()
 {
-    devices::SetTyping(ui::EventSystem::IsEditingText());
     // While the game is being played, the same buttons belong to it.
     const bool steers = sendNavigationEvents && !TouchControlManager::CanShowControl();
     ui::EventSystem::Navigate(steers ? Actions().Navigate.ReadVector() : Vec2{});

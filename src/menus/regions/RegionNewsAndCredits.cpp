@@ -27,9 +27,11 @@ Routine RegionNewsAndCredits::OpenURL()
     co_await Until([] { return GameInputController::IsTouchMode() || !EventSystemV2::Actions().Submit.IsPressed(); });
 
     AnalyticsManager::instance()->EmulationBoot();
-    AccountManager::SetIsNewNews(false);
-    RefreshAlert();
-    device::OpenUrl(WebviewManager::LinkNews());
+    // The news counts as seen only once a browser has shown it; the menu refreshes the badge every frame.
+    device::OpenUrl(WebviewManager::LinkNews(), [](bool opened) {
+        if (opened)
+            AccountManager::SetIsNewNews(false);
+    });
     GameManager::PlaySfx(SFX_ID::OPEN);
 }
 

@@ -2,8 +2,8 @@
 
 #include "frame/GameManager.h"
 #include "frame/config/GameConfigs.h"
-#include "frame/dialogs/DialogCredit.h"
 #include "frame/localization/MyLocalizationManager.h"
+#include "menus/settings/DialogCredit.h"
 #include "menus/settings/OfflineRetry.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"

@@ -41,15 +41,22 @@ utsname System()
     return system;
 }
 
-void ReportLinkFailure(const std::string& opener, const std::string& reason)
+void Tell(LinkOutcome outcome, bool opened)
+{
+    if (outcome)
+        mainthread::Post([outcome = std::move(outcome), opened] { outcome(opened); });
+}
+
+void ReportLinkFailure(const std::string& opener, const std::string& reason, LinkOutcome outcome)
 {
     Warn("cannot open a link: {} {}", opener, reason);
     mainthread::Post([] { linkFailed(); });
+    Tell(std::move(outcome), false);
 }
 
 // Not SDL_OpenURL, which reports success as soon as it has forked, whether or not anything opened the link. The
 // opener's own complaints would be a second log line, so they go nowhere.
-void OpenOnDesktop(std::string_view url)
+void OpenOnDesktop(std::string_view url, LinkOutcome outcome)
 {
     std::string opener = settings::GetString("linkOpener", "xdg-open");
     std::string link(url);
@@ -62,15 +69,18 @@ void OpenOnDesktop(std::string_view url)
     const int error = posix_spawnp(&child, opener.c_str(), &quiet, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (error != 0)
-        return ReportLinkFailure(opener, fmt::format("cannot be started: {}", std::strerror(error)));
+        return ReportLinkFailure(opener, fmt::format("cannot be started: {}", std::strerror(error)),
+                                 std::move(outcome));
 
     // An opener may wait for the browser that it started, so nothing waits for it but this thread.
-    std::thread([child, opener = std::move(opener)] {
+    std::thread([child, opener = std::move(opener), outcome = std::move(outcome)]() mutable {
         int status = 0;
         if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-            ReportLinkFailure(opener, "did not end normally");
+            ReportLinkFailure(opener, "did not end normally", std::move(outcome));
         else if (WEXITSTATUS(status) != 0)
-            ReportLinkFailure(opener, fmt::format("failed with {}", WEXITSTATUS(status)));
+            ReportLinkFailure(opener, fmt::format("failed with {}", WEXITSTATUS(status)), std::move(outcome));
+        else
+            Tell(std::move(outcome), true);
     }).detach();
 }
 
@@ -79,7 +89,7 @@ void ShareOnDesktop(std::string_view subject, std::string_view text)
 {
     SDL_SetClipboardText(std::string(text).c_str());
     OpenOnDesktop(
-        fmt::format("mailto:?subject={}&body={}", strings::PercentEncode(subject), strings::PercentEncode(text)));
+        fmt::format("mailto:?subject={}&body={}", strings::PercentEncode(subject), strings::PercentEncode(text)), {});
 }
 
 LinkHandler& Links()
@@ -183,16 +193,17 @@ std::string OwnAddress()
     return OwnAddresses().front();
 }
 
-bool OpenUrl(std::string_view url)
+bool OpenUrl(std::string_view url, LinkOutcome outcome)
 {
     constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "market://"};
     const std::string lowered = strings::ToLower(url);
     if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return lowered.starts_with(scheme); }) ||
         std::ranges::any_of(url, [](unsigned char c) { return c < ' ' || c == 0x7F; })) {
         Warn("refused to open an address that is no web, mail or store link");
+        Tell(std::move(outcome), false);
         return false;
     }
-    Links().open(url);
+    Links().open(url, std::move(outcome));
     return true;
 }
 

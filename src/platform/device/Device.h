@@ -46,14 +46,18 @@ std::vector<std::string> OwnAddresses();
 /// The first of them.
 std::string OwnAddress();
 
+/// Told on the main thread, after OpenUrl has returned, whether the system opened the link.
+using LinkOutcome = std::function<void(bool opened)>;
+
 /// Hands a web, mail or store link to the system. Any other address is refused, since links may come from a server.
-bool OpenUrl(std::string_view url);
+bool OpenUrl(std::string_view url, LinkOutcome outcome = {});
 /// Offers a plain text for sending to someone.
 void ShareText(std::string_view subject, std::string_view text);
 
 /// What stands behind OpenUrl and ShareText. The default is the desktop's browser and mail composer.
 struct LinkHandler {
-    std::function<void(std::string_view url)> open;
+    /// Calls `outcome`, which may be empty, once it knows whether the link opened.
+    std::function<void(std::string_view url, LinkOutcome outcome)> open;
     std::function<void(std::string_view subject, std::string_view text)> share;
 };
 void SetLinkHandler(LinkHandler handler);

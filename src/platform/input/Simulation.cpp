@@ -81,14 +81,23 @@ Status SetKey(const std::string& name, bool down)
     return Ok;
 }
 
-void Type(std::string_view text)
+void TypeKey(std::string_view character, bool down)
 {
-    for (const std::string whole(text); !text.empty();) {
-        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
-        const char* rest = whole.c_str() + whole.size() - text.size();
-        text.remove_prefix(std::max<std::size_t>(1, SDL_utf8strlcpy(event.text.text, rest, sizeof event.text.text)));
-        Push(event);
-    }
+    const char first = character.size() == 1 ? character.front() : '\0';
+    const bool shifted = first >= 'A' && first <= 'Z';
+    const auto keycode = static_cast<SDL_Keycode>(shifted ? first - 'A' + 'a' : first);
+    const SDL_Scancode code = first >= ' ' ? SDL_GetScancodeFromKey(keycode) : SDL_SCANCODE_UNKNOWN;
+    if (code != SDL_SCANCODE_UNKNOWN)
+        Push({.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
+                      .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                      .keysym = {.scancode = code,
+                                 .sym = keycode,
+                                 .mod = static_cast<Uint16>(shifted ? KMOD_LSHIFT : KMOD_NONE)}}});
+    if (!down)
+        return;
+    SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+    SDL_utf8strlcpy(event.text.text, std::string(character).c_str(), sizeof event.text.text);
+    Push(event);
 }
 
 void SetMinimised(bool minimised)

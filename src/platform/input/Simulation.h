@@ -15,7 +15,9 @@ void UseNoRealDevices();
 void Touch(int finger, Phase phase, Vec2 screenPoint);
 /// By SDL's name for the key: "Escape", "Return", "Left", "K".
 Status SetKey(const std::string& name, bool down);
-void Type(std::string_view text);
+/// One character as a keyboard types it: its key goes down and gives the text, or comes up. A character that no key
+/// of a US layout gives, such as "ж", only comes as text, as from an input method.
+void TypeKey(std::string_view character, bool down);
 void SetMinimised(bool minimised);
 
 /// One pad at a time: a second replaces the first.

@@ -19,6 +19,9 @@ public:
     /// Presses the widget that has the focus, unless something covers the screen in front of it.
     static void Submit();
     static bool IsEditingText();
+    /// A text field is being edited, or has the focus and starts editing with the first letter typed. Either way the
+    /// letters, digits and space bar are its own and press no control.
+    static bool TakesTyping();
 
     /// The first of the fingers that are down, or null. The mouse counts as a finger.
     static const PointerEvent* FirstPointer();

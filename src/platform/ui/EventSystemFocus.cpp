@@ -46,6 +46,15 @@ Selectable* UsableSelection()
     return nullptr;
 }
 
+/// The field that the keys type into: the one being edited, or one that has the focus, which the first letter starts.
+InputField* TypingTarget()
+{
+    if (InputField* edited = EditedField())
+        return edited;
+    auto* field = dynamic_cast<InputField*>(UsableSelection());
+    return field && field->IsInteractable() ? field : nullptr;
+}
+
 /// How far the move from one widget to another is, or nothing if the other does not lie that way.
 std::optional<float> Distance(const Rect& from, const Rect& to, MoveDirection direction)
 {
@@ -161,20 +170,32 @@ bool EventSystem::IsEditingText()
     return EditedField() != nullptr;
 }
 
+bool EventSystem::TakesTyping()
+{
+    return TypingTarget() != nullptr;
+}
+
 void EventSystem::HandleTyping(const SDL_Event& event)
 {
-    InputField* field = EditedField();
+    InputField* field = TypingTarget();
     if (!field || (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN))
         return;
-    if (event.type == SDL_TEXTINPUT)
+    if (event.type == SDL_TEXTINPUT) {
+        field->BeginEdit();
         return field->Type(event.text.text);
+    }
 
-    lastTypingFrame = Clock::Frame();
     const SDL_Keysym key = event.key.keysym;
+    const bool paste = key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0;
+    // Until the field is being edited, the arrows still move the focus, Enter still presses and Escape goes back.
+    if (!field->IsEditing() && key.sym != SDLK_BACKSPACE && !paste)
+        return;
+    field->BeginEdit();
+    lastTypingFrame = Clock::Frame();
     heldByTyping = key.sym != SDLK_UP && key.sym != SDLK_DOWN;
     if (key.sym == SDLK_BACKSPACE) {
         field->Backspace();
-    } else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) {
+    } else if (paste) {
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
         field->Type(pasted.get());
     } else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) {

@@ -40,7 +40,8 @@ TEST(Environment, FallsBackOnTheLocaleAndTheDesktopsDataFolder)
 TEST(Device, OpensOnlyWebMailAndStoreLinks)
 {
     std::vector<std::string> opened;
-    device::SetLinkHandler({.open = [&](std::string_view url) { opened.emplace_back(url); }});
+    device::SetLinkHandler(
+        {.open = [&](std::string_view url, const device::LinkOutcome&) { opened.emplace_back(url); }});
 
     for (const char* url : {"HTTPS://a.test/", "file:///etc/passwd", "mailto:a@b.test", "--help", "javascript:x()",
                             "market://details?id=x", "https://a.test/\nx", "", "Mailto:a@b.test", "https://a.test/\x7f",

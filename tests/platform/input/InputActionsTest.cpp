@@ -1,7 +1,10 @@
+#include "frame/scenes/SceneController.h"
+#include "frame/theme/Theme.h"
 #include "input/PlayerControls.h"
 #include "input/UIControls.h"
 #include "platform/input/Devices.h"
 #include "platform/input/Simulation.h"
+#include "platform/ui/InputField.h"
 #include "tests/support/TestApp.h"
 
 #include <SDL2/SDL.h>
@@ -122,10 +125,10 @@ TEST_F(InputActions, ATextFieldKeepsItsLettersButNotTheBackKey)
 {
     UIControls menus;
     menus.Enable();
-    devices::SetTyping(true);
+    theme::InputField(SceneController::CurrentGameScene()->object(), "Field").Select();
+    RunFrames(1);
     ASSERT_TRUE(Drive("press key L"));
     EXPECT_FALSE(menus.UI.Cancel.IsPressed());
-    devices::SetTyping(true);
     ASSERT_TRUE(Drive("press key Escape"));
     EXPECT_TRUE(menus.UI.Cancel.IsPressed());
 }

@@ -116,6 +116,20 @@ TEST_F(Ui, AFieldTakesTypingWithinItsRulesAndLettersFromAPad)
     EXPECT_FALSE(field.IsEditing());
 }
 
+TEST_F(Ui, AFieldWithTheFocusTypesFromTheFirstKeyWhileTheArrowsStillLeaveIt)
+{
+    const auto column = Column();
+    auto& field = theme::InputField(column, "Field");
+    Button(column, "Below");
+    field.Select();
+    // "2", "K" and "L" press and go back in a menu; here they are only letters.
+    ASSERT_TRUE(Drive("type abc123kl\n key Down"));
+    EXPECT_EQ(field.GetText(), "abc123kl");
+    EXPECT_TRUE(Drive("expect focus Below\n key Up\n key Backspace\n key Return"));
+    EXPECT_EQ(field.GetText(), "abc123k");
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(Ui, ADropdownReportsOnlyANewChoice)
 {
     auto& dropdown = theme::Dropdown(Column(), "Dropdown");

@@ -4,6 +4,8 @@
 #include "platform/ui/EventSystem.h"
 #include "tools/drive/Aim.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <map>
 
 namespace zarnok::drive {
@@ -94,11 +96,24 @@ Status MoveFinger(Words& words)
     return Ok;
 }
 
+/// Key by key, a frame each, as a quick typist: each key comes up with the next one's press.
 Status Type(Words& words)
 {
-    if (!ui::EventSystem::IsEditingText())
-        return Error{"no input field is being edited"};
-    simulation::Type(words.Rest());
+    if (!ui::EventSystem::TakesTyping())
+        return Error{"no text field has the focus"};
+    const std::string text = words.Rest();
+    if (!utf8::is_valid(text.begin(), text.end()))
+        return Error{"the text is not UTF-8"};
+    std::string_view last;
+    for (auto next = text.begin(); next != text.end();) {
+        const auto start = next;
+        utf8::unchecked::next(next);
+        simulation::TypeKey(last, false);
+        last = std::string_view(start, next);
+        simulation::TypeKey(last, true);
+        RunFrames(1);
+    }
+    simulation::TypeKey(last, false);
     RunFrames(1);
     return Ok;
 }

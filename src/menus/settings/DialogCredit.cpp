@@ -1,4 +1,4 @@
-#include "frame/dialogs/DialogCredit.h"
+#include "menus/settings/DialogCredit.h"
 
 #include "frame/localization/MyLocalizationManager.h"
 #include "platform/codec/Strings.h"

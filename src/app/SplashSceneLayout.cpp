@@ -1,4 +1,4 @@
-#include "frame/startup/SplashScene.h"
+#include "app/SplashScene.h"
 #include "frame/theme/Theme.h"
 #include "menus/visuals/Logos.h"
 

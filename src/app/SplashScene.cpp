@@ -1,4 +1,4 @@
-#include "frame/startup/SplashScene.h"
+#include "app/SplashScene.h"
 
 #include "backend/AccountManager.h"
 #include "frame/GameManager.h"

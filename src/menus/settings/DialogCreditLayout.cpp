@@ -1,5 +1,5 @@
-#include "frame/dialogs/DialogCredit.h"
 #include "frame/theme/DialogPanel.h"
+#include "menus/settings/DialogCredit.h"
 #include "menus/visuals/CreditAutoScroll.h"
 
 namespace zarnok {

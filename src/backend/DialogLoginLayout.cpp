@@ -1,5 +1,5 @@
+#include "backend/DialogLogin.h"
 #include "backend/SignInButton.h"
-#include "frame/dialogs/DialogLogin.h"
 #include "frame/theme/DialogPanel.h"
 
 namespace zarnok {

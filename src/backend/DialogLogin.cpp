@@ -1,4 +1,4 @@
-#include "frame/dialogs/DialogLogin.h"
+#include "backend/DialogLogin.h"
 
 namespace zarnok {
 
