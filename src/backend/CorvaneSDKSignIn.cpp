@@ -115,9 +115,9 @@ void CorvaneSDK::Authenticate(std::string_view path, const http::Fields& form, O
 
 bool CorvaneSDK::StoreTokens(const TokenResult& tokens)
 {
-    if (!secrets::Set({{TOKEN_STRING, tokens.accessToken},
-                       {TOKEN_REFRESH, tokens.refreshToken},
-                       {TOKEN_EXPIRE, tokens.expireDate}}))
+    const files::Outcome stored = secrets::Set(
+        {{TOKEN_STRING, tokens.accessToken}, {TOKEN_REFRESH, tokens.refreshToken}, {TOKEN_EXPIRE, tokens.expireDate}});
+    if (!files::Done(stored))
         return false;
     _isAuthenticated = true;
     _accessToken = tokens.accessToken;

@@ -48,6 +48,7 @@ void GameManager::Awake()
     CheckForAppUpdate();
     ActiveController::LoadMappingData(false);
     device::linkFailed.Add(this, &GameManager::OnLinkFailed);
+    files::storedMaybeNotDurably.Add(this, &GameManager::OnStoredMaybeNotDurably);
 }
 
 // A phone always has a browser. A desktop may have none, and then a link would seem to do nothing at all.
@@ -55,6 +56,14 @@ void GameManager::OnLinkFailed()
 {
     if (auto* notifications = NotificationManager::instance())
         notifications->ShowToast(LoadKey("_TOAST_LINK_NOT_OPENED"), "warning");
+}
+
+// The change stands and the screen shows it, but a player who trusts it to outlast anything should know that it may
+// not.
+void GameManager::OnStoredMaybeNotDurably()
+{
+    if (auto* notifications = NotificationManager::instance())
+        notifications->ShowToast(LoadKey("_TOAST_STORED_NOT_DURABLE"), "warning");
 }
 
 void GameManager::Start()
@@ -85,7 +94,7 @@ BaseGameScene* GameManager::CurrenetScene()
 
 bool GameManager::SaveSoundSetting(bool enable)
 {
-    if (!prefs::CommitBool(soundPref, enable))
+    if (!files::Done(prefs::CommitBool(soundPref, enable)))
         return false;
     soundSetting = enable;
     return true;
