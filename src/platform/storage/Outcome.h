@@ -12,14 +12,6 @@ enum class Outcome {
     MaybeNotDurable,
 };
 
-/// The less certain of two outcomes, for a change made of several writes.
-constexpr Outcome Weaker(Outcome one, Outcome other)
-{
-    if (one == Outcome::NotDone || other == Outcome::NotDone)
-        return Outcome::NotDone;
-    return one == Outcome::Durable ? other : one;
-}
-
 /// The change stands, durable or not.
 constexpr bool Done(Outcome outcome)
 {
