@@ -27,7 +27,7 @@ public:
     Outcome outcome() const { return _outcome; }
     bool Done() const { return _outcome != Outcome::NotDone; }
     explicit operator bool() const { return _outcome == Outcome::Durable; }
-    operator const Status&() const { return _status; }
+    operator Status() const { return _status; }
     const Error& error() const { return _status.error(); }
 
 private:

@@ -25,7 +25,7 @@ void SetBool(std::string_view key, bool value);
 /// For a change that the player confirms: `change` sets keys, and the store is written at once. When that is not done
 /// the keys that `change` set hold again what they held, so that what the app shows is what is stored; what others set
 /// meanwhile stays. A write that is done but maybe not durable keeps the change, for the file already holds it. The
-/// store is locked throughout, so `change` must not wait for another thread.
+/// store is locked throughout, so `change` only sets keys: it neither commits nor waits for another thread.
 files::Outcome Commit(const std::function<void()>& change);
 files::Outcome CommitInt(std::string_view key, int value);
 files::Outcome CommitBool(std::string_view key, bool value);
