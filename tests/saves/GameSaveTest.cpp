@@ -202,6 +202,24 @@ TEST(GameSave, ASaveWhoseDetailsReachedTheDiskStandsThoughItsRollbackCannotBeRem
     EXPECT_FALSE(files::IsFile(path.string() + ".rollback"));
 }
 
+// Details whose file stands but whose folder flush failed are written: the save is told as done, and its rollback goes
+// for good, so that a power cut cannot put the old save back over the one that the player was told of.
+TEST(GameSave, ASaveWhoseDetailsStandButMayNotBeDurableIsKept)
+{
+    WriteSlot(0, "old");
+    const files::Path path = Saves().GetSlotPath(0);
+    ASSERT_TRUE(
+        files::WriteGuarded(path, [](const files::Path& target) { return bool(files::Replace(target, "new")); }));
+    // The settings' own flush, then their folder's.
+    files::InjectFault({.first = 2, .error = EIO, .only = files::Operation::Flush});
+
+    EXPECT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 6000, .language = "FR"}));
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(SlotContents(0), "new");
+    EXPECT_EQ(PrefOnDisk("Save_Savetime_0"), "6000");
+    EXPECT_FALSE(files::Exists(path.string() + ".rollback"));
+}
+
 TEST(GameSave, DetailsRecordedForAnotherFileAreNotBelieved)
 {
     using namespace std::chrono;
