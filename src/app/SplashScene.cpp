@@ -7,6 +7,7 @@
 #include "frame/localization/MyLocalizationManager.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/startup/DataFolderNotices.h"
+#include "platform/storage/SecretStore.h"
 #include "saves/GameSave.h"
 #include "services/consent/AttManager.h"
 #include "services/cross_promotion/CrossPromoManager.h"
@@ -26,16 +27,18 @@ bool IsConsentSettled()
            !GameConfigs::ConsentUpdated() && !GameConfigs::ForceUpdateConsent();
 }
 
-/// Otherwise a player whose settings file could not be read would only see the age gate ask again, and fear for the
-/// saves. Told once a run, for the file is set aside at the first read.
+/// Otherwise a player whose settings file could not be understood, or not read at all, would only see the age gate ask
+/// again, and fear for the saves, or later wonder why no change is kept. Told once a run, for the files are read once.
 Routine TellIfSettingsWereReset()
 {
     static bool told = false;
-    if (!prefs::WasSetAside() || std::exchange(told, true))
+    const bool unread = prefs::CouldNotRead() || secrets::CouldNotRead();
+    if ((!unread && !prefs::WasSetAside()) || std::exchange(told, true))
         co_return;
+    const std::string_view title = unread ? "_DATA_UNREADABLE_TITLE" : "_SETTINGS_RESET_TITLE";
+    const std::string_view content = unread ? "_DATA_UNREADABLE_CONTENT" : "_SETTINGS_RESET_CONTENT";
     Completion<std::string> closed;
-    if (GameManager::CreateConfirmationDialog({}, LoadKey("_SETTINGS_RESET_TITLE"), LoadKey("_SETTINGS_RESET_CONTENT"),
-                                              closed))
+    if (GameManager::CreateConfirmationDialog({}, LoadKey(title), LoadKey(content), closed))
         co_await closed;
 }
 

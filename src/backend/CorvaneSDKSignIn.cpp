@@ -115,9 +115,10 @@ void CorvaneSDK::Authenticate(std::string_view path, const http::Fields& form, O
 
 bool CorvaneSDK::StoreTokens(const TokenResult& tokens)
 {
-    if (!secrets::Set({{TOKEN_STRING, tokens.accessToken},
-                       {TOKEN_REFRESH, tokens.refreshToken},
-                       {TOKEN_EXPIRE, tokens.expireDate}}))
+    // Stored but maybe not durable is stored: the player is told that a power cut may take it.
+    if (!files::Done(secrets::Set({{TOKEN_STRING, tokens.accessToken},
+                                   {TOKEN_REFRESH, tokens.refreshToken},
+                                   {TOKEN_EXPIRE, tokens.expireDate}})))
         return false;
     _isAuthenticated = true;
     _accessToken = tokens.accessToken;

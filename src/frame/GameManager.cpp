@@ -46,12 +46,20 @@ void GameManager::Awake()
     CheckForAppUpdate();
     hooks::Tell(hooks::loadControllerMapping);
     device::linkFailed.Add(this, &GameManager::OnLinkFailed);
+    files::storedMaybeNotDurably.Add(this, &GameManager::OnStoredMaybeNotDurably);
 }
 
 // A phone always has a browser. A desktop may have none, and then a link would seem to do nothing at all.
 void GameManager::OnLinkFailed()
 {
     hooks::Tell(hooks::showToast, LoadKey("_TOAST_LINK_NOT_OPENED"), "warning");
+}
+
+// The change stands and the screen shows it, but a player who trusts it to outlast anything should know that it may
+// not.
+void GameManager::OnStoredMaybeNotDurably()
+{
+    hooks::Tell(hooks::showToast, LoadKey("_TOAST_STORED_NOT_DURABLE"), "warning");
 }
 
 void GameManager::Start()
@@ -82,7 +90,7 @@ BaseGameScene* GameManager::CurrenetScene()
 
 bool GameManager::SaveSoundSetting(bool enable)
 {
-    if (!prefs::CommitBool(soundPref, enable))
+    if (!files::Done(prefs::CommitBool(soundPref, enable)))
         return false;
     soundSetting = enable;
     return true;

@@ -134,6 +134,7 @@ private:
     void Start() override;
     static void CheckForAppUpdate();
     static void OnLinkFailed();
+    static void OnStoredMaybeNotDurably();
     static DialogConfirmation* OpenConfirmation(std::string customData, std::string_view title,
                                                 std::string_view content, Action confirmAction);
 

@@ -66,7 +66,7 @@ Status CopyMissingFiles(const files::Path& source, const files::Path& target, co
         return paths.error();
     for (const files::Path& path : *paths | std::views::filter(IsSaveFile)) {
         const files::Path copy = target / path.filename();
-        if (Status copied = files::IsFile(copy) ? Ok : files::Copy(path, copy); !copied)
+        if (Status copied = files::IsFile(copy) ? files::Written(Ok) : files::Copy(path, copy); !copied)
             return copied;
     }
     return files::Delete(marker);
@@ -248,7 +248,7 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
         return Error{fmt::format("save slot {} holds no save to describe", slot)};
     const std::string described = prefs::GetString(Key(kChecksumKey, slot));
     // All or nothing: details that do not reach the disk must not reach it later with some other write either.
-    const bool recorded = prefs::Commit([&] {
+    const files::Outcome recorded = prefs::Commit([&] {
         if (details.cheat)
             SetSlotCheatStatus(slot, *details.cheat);
         else if (!described.empty() && !strings::EqualsIgnoreCase(described, checksum))
@@ -259,13 +259,16 @@ Status GameSave::RecordSlotDetails(int slot, const SlotDetails& details)
     });
     // The file is confirmed only once what describes it is on disk. Otherwise a kill would undo a save told as done,
     // so it is undone now and told as failed.
-    if (!recorded) {
+    if (!files::Done(recorded)) {
         if (Status restored = files::RollBack(GetSlotPath(slot)); !restored)
             Warn("{}", restored.error().message);
         return Error{fmt::format("the details of save slot {} could not be written", slot)};
     }
-    // With its details on disk the save stands, for a start removes a rollback beside a file they describe.
-    if (Status confirmed = files::ConfirmWrite(GetSlotPath(slot), files::ConfirmedBy::Record); !confirmed)
+    // With its details on disk the save stands, for a start removes a rollback beside a file they describe. Details
+    // that the disk did not confirm may be lost to a power cut, and then only the rollback's flushed removal keeps the
+    // save: the player has been told that it may not outlast one.
+    const auto by = recorded == files::Outcome::Durable ? files::ConfirmedBy::Record : files::ConfirmedBy::RollbackGone;
+    if (Status confirmed = files::ConfirmWrite(GetSlotPath(slot), by); !confirmed)
         Warn("{}", confirmed.error().message);
     OnSaveUpdateTimeChanged();
     return Ok;
@@ -293,7 +296,12 @@ void GameSave::RecoverInterruptedSaves()
 {
     for (const std::string_view name : {kFolder, kUnderageFolder}) {
         const files::Path folder = files::DataFolder() / name;
-        files::RecoverGuardedWrites(folder, IsDescribed);
+        // Without the checksums no save can be told confirmed, and a rollback put back over a confirmed one would lose
+        // it. The rollbacks wait, as they stand, for a start that can read them.
+        if (prefs::CouldNotRead())
+            Warn("the settings could not be read, so the saves in {} are left as they stand", folder.string());
+        else
+            files::RecoverGuardedWrites(folder, IsDescribed);
         const auto paths = SaveGameUtils::ListFiles(folder);
         for (const files::Path& path : paths ? *paths : std::vector<files::Path>())
             if (path.filename().string().ends_with(kLibraryDraft))

@@ -97,6 +97,23 @@ TEST(Settings, AChangeThatCannotBeStoredIsToldAndNotShown)
     EXPECT_EQ(PrefsOnDisk().value("SoundSetting", -1), 0);
 }
 
+TEST(Settings, AChangeThatStandsButMayNotOutlastAPowerCutIsShownAndTold)
+{
+    BePlayer(gdpr, kAdult);
+    StartApp("MainMenu");
+    ASSERT_TRUE(Drive("tap BtnSettings\nexpect text _SETTINGS_MUSIC_ON"));
+
+    // The second flush of the write is its folder's, after the new file is in place.
+    files::InjectFault({.first = 2, .error = EIO, .only = files::Operation::Flush});
+    ASSERT_TRUE(Drive(R"(tap BtnSound
+        expect text _TOAST_STORED_NOT_DURABLE
+        expect text _SETTINGS_MUSIC_OFF
+        expect no text _SETTINGS_ERROR_WRITE
+        shot stored-not-durable.png)"));
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(PrefsOnDisk().value("SoundSetting", -1), 0);
+}
+
 TEST(Settings, ATeenagerConfirmsPersonalisedAdsAndMayGoBack)
 {
     BePlayer(ccpa, kTeenager);

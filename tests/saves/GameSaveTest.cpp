@@ -1,3 +1,4 @@
+#include "frame/utility/MyUtilities.h"
 #include "platform/storage/Faults.h"
 #include "platform/storage/Prefs.h"
 #include "saves/SaveGameUtils.h"
@@ -54,6 +55,27 @@ TEST(GameSave, TheFilesTimeStandsInUntilOneIsRecorded)
     EXPECT_FALSE(Saves().SetSlotModifyTime(0, "31/02/2020 00:00:00"));
     EXPECT_EQ(prefs::GetString("Save_Savetime_0"), "86401000");
     EXPECT_EQ(changes, 1);
+}
+
+// Without the checksums no save can be told confirmed, so the start leaves the rollbacks for one that can read them.
+TEST(GameSave, SettingsThatCannotBeReadPutNoRollbackBackOverAConfirmedSave)
+{
+    const files::Path slot = files::DataFolder() / "Save" / "0.sav";
+    ASSERT_TRUE(files::Replace(slot, "new"));
+    ASSERT_TRUE(files::Replace(slot.string() + ".rollback", "old"));
+    const std::string checksum = *MyUtilities::HashMD5Hex(slot);
+    ASSERT_TRUE(
+        files::Replace(files::DataFolder() / "prefs.json", fmt::format(R"({{"Save_Checksum_0": "{}"}})", checksum)));
+
+    // The settings are the first file that the recovery reads, three times.
+    files::InjectFault({.count = 3, .error = EIO, .only = files::Operation::Read});
+    GameSave::RecoverInterruptedSaves();
+    files::InjectFault({.count = 0});
+
+    EXPECT_TRUE(prefs::CouldNotRead());
+    EXPECT_EQ(Contents(slot), "new");
+    EXPECT_EQ(Contents(slot.string() + ".rollback"), "old");
+    EXPECT_EQ(Contents(files::DataFolder() / "prefs.json"), fmt::format(R"({{"Save_Checksum_0": "{}"}})", checksum));
 }
 
 TEST(GameSave, DetailsAreReadStrictly)
@@ -178,6 +200,24 @@ TEST(GameSave, ASaveWhoseDetailsReachedTheDiskStandsThoughItsRollbackCannotBeRem
     GameSave::RecoverInterruptedSaves();
     EXPECT_EQ(SlotContents(0), "new");
     EXPECT_FALSE(files::IsFile(path.string() + ".rollback"));
+}
+
+// Details whose file stands but whose folder flush failed are written: the save is told as done, and its rollback goes
+// for good, so that a power cut cannot put the old save back over the one that the player was told of.
+TEST(GameSave, ASaveWhoseDetailsStandButMayNotBeDurableIsKept)
+{
+    WriteSlot(0, "old");
+    const files::Path path = Saves().GetSlotPath(0);
+    ASSERT_TRUE(
+        files::WriteGuarded(path, [](const files::Path& target) { return bool(files::Replace(target, "new")); }));
+    // The settings' own flush, then their folder's.
+    files::InjectFault({.first = 2, .error = EIO, .only = files::Operation::Flush});
+
+    EXPECT_TRUE(Saves().RecordSlotDetails(0, {.saveTime = 6000, .language = "FR"}));
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(SlotContents(0), "new");
+    EXPECT_EQ(PrefOnDisk("Save_Savetime_0"), "6000");
+    EXPECT_FALSE(files::Exists(path.string() + ".rollback"));
 }
 
 TEST(GameSave, DetailsRecordedForAnotherFileAreNotBelieved)

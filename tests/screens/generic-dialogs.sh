@@ -13,6 +13,9 @@ drive <<'STEPS'
   label Title _SETTINGS_RESET_TITLE
   label Content _SETTINGS_RESET_CONTENT
   shot settings-reset.png
+  label Title _DATA_UNREADABLE_TITLE
+  label Content _DATA_UNREADABLE_CONTENT
+  shot data-unreadable.png
   open Dialog2Buttons
   label Title _DIALOG_CONTENT_NO_INTERNET_SIGN_IN_REQUIRED
   label Content _DIALOG_CONTENT_NO_INTERNET_SIGN_IN_REQUIRED_ANDROID

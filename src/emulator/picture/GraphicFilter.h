@@ -15,7 +15,7 @@ public:
     /// The player's choice, written at once; false, and the choice as it was, when it cannot be.
     [[nodiscard]] static bool StoreIsUsePixelPerfect(bool pixelPerfect)
     {
-        return prefs::CommitBool(KEY_PIXEL_PERFECT, pixelPerfect);
+        return files::Done(prefs::CommitBool(KEY_PIXEL_PERFECT, pixelPerfect));
     }
 
 private:

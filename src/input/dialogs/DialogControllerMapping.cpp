@@ -133,10 +133,12 @@ void DialogControllerMapping::OnConfirmButtonPressed()
 {
     if (!ValidateBindingSetting())
         return ShowError("_CONTROL_REMAP_ERROR_KEY_UNBINDED");
-    if (const Status saved = ActiveController::SaveMappingData(); !saved) {
+    const files::Written saved = ActiveController::SaveMappingData();
+    if (!saved)
         Warn("{}", saved.error().message);
+    if (!saved.Done())
         return ShowError("_CONTROL_REMAP_ERROR_WRITE");
-    }
+    files::Told(saved.outcome());
     OnCloseClicked("");
 }
 

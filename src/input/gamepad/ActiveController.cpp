@@ -43,7 +43,7 @@ void ActiveController::LoadMappingData(bool loadDefault)
     mappingData = saved ? std::move(*saved) : ReadDefaultMapping();
 }
 
-Status ActiveController::SaveMappingData()
+files::Written ActiveController::SaveMappingData()
 {
     return files::Replace(savedMappingFile(), mappingData.Write());
 }

@@ -20,7 +20,7 @@ public:
 
     /// The saved mapping, or the default one when there is none or it is damaged.
     static void LoadMappingData(bool loadDefault = false);
-    static Status SaveMappingData();
+    static files::Written SaveMappingData();
 
     // Both give "not found (...)" for what the table lacks.
     static std::string GetButtonNameFromID(int id);

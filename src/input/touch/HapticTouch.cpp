@@ -25,7 +25,7 @@ HapticTouch::Mode HapticTouch::SavedMode()
 
 bool HapticTouch::SaveVibrationSetting(Mode mode)
 {
-    if (!prefs::CommitInt(kModeKey, mode))
+    if (!files::Done(prefs::CommitInt(kModeKey, mode)))
         return false;
     chosen = mode;
     return true;

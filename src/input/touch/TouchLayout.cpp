@@ -104,7 +104,7 @@ TouchLayout TouchLayout::Load()
 
 bool TouchLayout::Save() const
 {
-    return prefs::Commit([this] {
+    return files::Done(prefs::Commit([this] {
         for (const TouchControl control : kTouchControls) {
             const std::string key = KeyOf(control);
             prefs::SetFloat(key + "_offset_x", placements[control].offset.x);
@@ -114,12 +114,12 @@ bool TouchLayout::Save() const
         }
         prefs::SetInt(kStyleKey, style);
         prefs::SetInt(kButtonCountKey, buttonCount);
-    });
+    }));
 }
 
 bool TouchLayout::SaveOpacity(float opacity)
 {
-    return prefs::Commit([opacity] { prefs::SetFloat(kOpacityKey, opacity); });
+    return files::Done(prefs::Commit([opacity] { prefs::SetFloat(kOpacityKey, opacity); }));
 }
 
 } // namespace zarnok

@@ -18,7 +18,8 @@ constexpr std::array kFilterKeys{"_SETTINGS_FILTER_CLASSIC", "_SETTINGS_FILTER_S
 void DialogGraphicsSettings::OnFilterOptionPressed()
 {
     const int mode = prefs::GetInt(GameConfigs::KEY_FILTER_MODE);
-    if (!prefs::CommitInt(GameConfigs::KEY_FILTER_MODE, mode < std::ssize(kFilterKeys) - 1 ? mode + 1 : 0)) {
+    const int next = mode < std::ssize(kFilterKeys) - 1 ? mode + 1 : 0;
+    if (!files::Done(prefs::CommitInt(GameConfigs::KEY_FILTER_MODE, next))) {
         GameManager::CreateNotStoredDialog();
         return;
     }

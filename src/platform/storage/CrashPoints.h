@@ -12,7 +12,15 @@
 /// Off, a call costs one test of a flag.
 namespace zarnok::files {
 
-enum class Operation { Create, Write, Flush, Rename, Unlink };
+enum class Operation {
+    Create,
+    Write,
+    Flush,
+    Rename,
+    Unlink,
+    /// Only failed, never counted: a kill before a read leaves what one before the next write does.
+    Read,
+};
 
 bool CountingOperations();
 void CrashPoint(Operation operation, const std::filesystem::path& path);

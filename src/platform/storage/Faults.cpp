@@ -26,7 +26,7 @@ int InjectedError(Operation operation)
     if (!injecting)
         return 0;
     const std::scoped_lock lock(mutex);
-    if (fault.only && *fault.only != operation)
+    if (fault.only ? *fault.only != operation : operation == Operation::Read)
         return 0;
     const long number = ++counted;
     const bool failing = number >= fault.first && (fault.count < 0 || number < fault.first + fault.count);

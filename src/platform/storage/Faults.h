@@ -14,7 +14,7 @@ struct Fault {
     /// -1 for all from the first on, as a disk that has filled up.
     long count = 1;
     int error = ENOSPC;
-    /// Only operations of this kind are counted and failed, when given.
+    /// Only operations of this kind are counted and failed, when given. Reads are counted only when asked for here.
     std::optional<Operation> only;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/device/Environment.h"
+#include "platform/scene/MainThread.h"
 #include "platform/storage/CrashPoints.h"
 #include "platform/storage/Faults.h"
 
@@ -14,6 +15,8 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 namespace zarnok::files {
 namespace {
@@ -133,7 +136,52 @@ Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
     return Ok;
 }
 
+Contents NotRead(Contents::Found found, std::string reason)
+{
+    return {.found = found, .bytes = {}, .reason = std::move(reason)};
+}
+
+Contents ReadOnce(const Path& path)
+{
+    const auto failed = [&](std::string_view verb) {
+        const int error = errno;
+        const auto found = error == ENOENT || error == ENOTDIR ? Contents::Found::Missing
+                           : error == ELOOP                    ? Contents::Found::NotAFile
+                                                               : Contents::Found::Unreadable;
+        return NotRead(found, Failure(verb, path, {error, std::generic_category()}).message);
+    };
+    if (const int error = InjectedError(Operation::Read)) {
+        errno = error;
+        return failed("open");
+    }
+    // A FIFO or a device in place of a file would block the open or the reads for good.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file)
+        return failed("open");
+    struct stat status{};
+    if (fstat(file.Descriptor(), &status) != 0)
+        return failed("read");
+    if (!S_ISREG(status.st_mode))
+        return NotRead(Contents::Found::NotAFile, fmt::format("cannot read {}: not a regular file", path.string()));
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    while (const ssize_t count = read(file.Descriptor(), block.data(), block.size())) {
+        if (count > 0)
+            bytes.append(block.data(), count);
+        else if (errno != EINTR)
+            return failed("read");
+    }
+    return {.found = Contents::Found::Bytes, .bytes = std::move(bytes), .reason = {}};
+}
+
 } // namespace
+
+Outcome Told(Outcome outcome)
+{
+    if (outcome == Outcome::MaybeNotDurable)
+        mainthread::Post([] { storedMaybeNotDurably(); });
+    return outcome;
+}
 
 const Path& DataFolder()
 {
@@ -172,26 +220,25 @@ bool IsFolder(const Path& path)
     return fs::is_directory(path, ignored);
 }
 
+Contents ReadContents(const Path& path)
+{
+    // A read error says nothing of the file: the disk may give it at the next try, or a file descriptor come free.
+    constexpr int kTries = 3;
+    constexpr auto kPause = std::chrono::milliseconds(20);
+    Contents contents = ReadOnce(path);
+    for (int tried = 1; contents.found == Contents::Found::Unreadable && tried < kTries; ++tried) {
+        std::this_thread::sleep_for(kPause * tried);
+        contents = ReadOnce(path);
+    }
+    return contents;
+}
+
 Result<std::string> Read(const Path& path)
 {
-    // A FIFO or a device in place of a file would block the open or the reads for good.
-    OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    if (!file)
-        return Failure("open", path);
-    struct stat status{};
-    if (fstat(file.Descriptor(), &status) != 0)
-        return Failure("read", path);
-    if (!S_ISREG(status.st_mode))
-        return Error{fmt::format("cannot read {}: not a regular file", path.string())};
-    std::string bytes;
-    std::array<char, 64 * 1024> block;
-    while (const ssize_t count = read(file.Descriptor(), block.data(), block.size())) {
-        if (count > 0)
-            bytes.append(block.data(), count);
-        else if (errno != EINTR)
-            return Failure("read", path);
-    }
-    return bytes;
+    Contents contents = ReadContents(path);
+    if (contents.found != Contents::Found::Bytes)
+        return Error{std::move(contents.reason)};
+    return std::move(contents.bytes);
 }
 
 Status Append(const Path& path, std::string_view bytes)
@@ -209,38 +256,43 @@ Status Append(const Path& path, std::string_view bytes)
     return file.Close() ? Status(Ok) : Failure("close", path);
 }
 
-Status Replace(const Path& path, std::string_view bytes, Access access)
+Written Replace(const Path& path, std::string_view bytes, Access access)
 {
     if (Status folder = CreateFolder(FolderOf(path)); !folder)
         return folder;
 
     const Path draft = DraftOf(path);
-    Status status = WriteToDisk(draft, bytes, access);
-    if (status)
-        status = Move(draft, path);
-    if (!status) {
+    if (Status written = WriteToDisk(draft, bytes, access); !written) {
+        CrashPoint(Operation::Unlink, draft);
+        unlink(draft.c_str());
+        return written;
+    }
+    Written moved = Move(draft, path);
+    if (!moved.Done()) {
         CrashPoint(Operation::Unlink, draft);
         unlink(draft.c_str());
     }
-    return status;
+    return moved;
 }
 
-Status Copy(const Path& from, const Path& to)
+Written Copy(const Path& from, const Path& to)
 {
     const Result<std::string> bytes = Read(from);
-    return bytes ? Replace(to, *bytes) : bytes.error();
+    return bytes ? Replace(to, *bytes) : Written(bytes.error());
 }
 
-Status Move(const Path& from, const Path& to)
+Written Move(const Path& from, const Path& to)
 {
     if (Status folder = CreateFolder(FolderOf(to)); !folder)
         return folder;
     if (!Proceed(Operation::Rename, to) || rename(from.c_str(), to.c_str()) != 0)
         return Failure("replace", to);
-    if (Status flushed = FlushFolder(FolderOf(to)); !flushed)
-        return flushed;
+    // From here on the new name stands, whatever the flushes say.
+    Status flushed = FlushFolder(FolderOf(to));
     // The old name goes only once the folder that held it is flushed too.
-    return FolderOf(from) == FolderOf(to) ? Status(Ok) : FlushFolder(FolderOf(from));
+    if (flushed && FolderOf(from) != FolderOf(to))
+        flushed = FlushFolder(FolderOf(from));
+    return flushed ? Written(Ok) : Written::NotDurable(flushed.error());
 }
 
 Status Flush(const Path& path)
@@ -302,7 +354,7 @@ void SetAside(const Path& path)
     Path aside = path.string() + ".damaged";
     for (int number = 2; Exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path.string(), number);
-    if (Status moved = Move(path, aside))
+    if (const Written moved = Move(path, aside); moved.Done())
         Warn("{} is damaged and was set aside as {}", path.string(), aside.filename().string());
     else
         Warn("{} is damaged; {}", path.string(), moved.error().message);

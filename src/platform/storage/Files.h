@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Result.h"
+#include "platform/storage/Outcome.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,28 @@ using Path = std::filesystem::path;
 
 enum class Access { Default, OwnerOnly };
 
+/// The outcome of a write, with the reason when it is not durable. Its truth, like the Status it converts to, is that
+/// the write is durable: code that builds on the file being on disk stays safe. `Done()` says whether it stands.
+class [[nodiscard]] Written {
+public:
+    Written(std::monostate ok) : Written(Status(ok)) {}
+    Written(Status status) : _status(std::move(status)), _outcome(_status ? Outcome::Durable : Outcome::NotDone) {}
+    Written(Error error) : Written(Status(std::move(error))) {}
+    static Written NotDurable(Error why) { return {Outcome::MaybeNotDurable, std::move(why)}; }
+
+    Outcome outcome() const { return _outcome; }
+    bool Done() const { return _outcome != Outcome::NotDone; }
+    explicit operator bool() const { return _outcome == Outcome::Durable; }
+    operator Status() const { return _status; }
+    const Error& error() const { return _status.error(); }
+
+private:
+    Written(Outcome outcome, Error why) : _status(std::move(why)), _outcome(outcome) {}
+
+    Status _status;
+    Outcome _outcome;
+};
+
 /// The app's persistent data folder, created on first use.
 const Path& DataFolder();
 
@@ -24,20 +47,37 @@ std::optional<Path> Inside(const Path& folder, std::string_view relative);
 bool Exists(const Path& path);
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
-/// Refuses anything but a regular file, without waiting on a FIFO or a device.
+/// What reading a file found, so that a reader can tell a file that is bad from one that the disk failed to give.
+struct Contents {
+    enum class Found {
+        Bytes,
+        Missing,
+        /// Something other than a regular file is in its place, which no reader can use.
+        NotAFile,
+        /// The file is there but could not be read, even when tried again: a failing disk, or too many open files.
+        Unreadable,
+    };
+    Found found;
+    std::string bytes;
+    /// Why there are no bytes.
+    std::string reason;
+};
+/// Refuses anything but a regular file, without waiting on a FIFO or a device. A read error is tried again.
+Contents ReadContents(const Path& path);
+/// The same, for a reader to whom any failure is one.
 Result<std::string> Read(const Path& path);
 
 /// Adds the bytes to the end of a regular file, creating it. A symlink in its place is refused, not followed.
 Status Append(const Path& path, std::string_view bytes);
 
-// What these report done outlasts a power cut as well as a kill: each flushes the folder whose entries it changed.
+// What these report durable outlasts a power cut as well as a kill: each flushes the folder whose entries it changed.
 
 /// Gives the file these bytes. However the process ends, the old file or the new one is left, never a part.
-Status Replace(const Path& path, std::string_view bytes, Access access = Access::Default);
+Written Replace(const Path& path, std::string_view bytes, Access access = Access::Default);
 
 /// Both overwrite `to`, as safely as Replace.
-Status Copy(const Path& from, const Path& to);
-Status Move(const Path& from, const Path& to);
+Written Copy(const Path& from, const Path& to);
+Written Move(const Path& from, const Path& to);
 
 /// Deletes a file, or a folder with all it holds. It is no failure when there is none.
 Status Delete(const Path& path);

@@ -26,7 +26,7 @@ public:
     template <class T>
     T Get(std::string_view key, T fallback)
     {
-        const std::scoped_lock lock(_mutex);
+        const Lock lock(_mutex);
         const auto found = _values.find(key);
         if (found == _values.end())
             return fallback;
@@ -46,49 +46,59 @@ public:
     template <class T>
     void Set(std::string_view key, T value)
     {
-        const std::scoped_lock lock(_mutex);
+        const Lock lock(_mutex);
         SetHeld(key, std::move(value));
     }
 
-    bool Commit(const std::function<void()>& change)
+    files::Outcome Commit(const std::function<void()>& change)
     {
-        auto before = [this] {
-            const std::scoped_lock lock(_mutex);
-            return _values;
-        }();
+        // One lock from the change to the undo: the setters take it again on this thread, and no other thread can
+        // change the store, or save a half of this change, in between.
+        const Lock lock(_mutex);
+        _journal.emplace();
         change();
-        const std::scoped_lock lock(_mutex);
-        if (SaveHeld())
-            return true;
-        _values = std::move(before);
-        return false;
+        Journal journal = *std::exchange(_journal, std::nullopt);
+        const files::Outcome saved = SaveHeld();
+        if (saved != files::Outcome::NotDone)
+            return files::Told(saved);
+        for (auto& [key, before] : journal) {
+            if (before)
+                _values.insert_or_assign(key, std::move(*before));
+            else
+                _values.erase(key);
+        }
+        return saved;
     }
 
     bool WasSetAside() const { return _setAside; }
+    bool CouldNotRead() const { return _unreadable; }
 
     bool Has(std::string_view key)
     {
-        const std::scoped_lock lock(_mutex);
+        const Lock lock(_mutex);
         return _values.contains(key);
     }
 
     void Delete(std::string_view key)
     {
-        const std::scoped_lock lock(_mutex);
+        const Lock lock(_mutex);
+        Note(key);
         _changed |= _values.erase(std::string(key)) > 0;
     }
 
     void Clear()
     {
-        const std::scoped_lock lock(_mutex);
+        const Lock lock(_mutex);
+        for (const auto& entry : _values)
+            Note(entry.first);
         _changed |= !_values.empty();
         _values.clear();
     }
 
     bool Save()
     {
-        const std::scoped_lock lock(_mutex);
-        return SaveHeld();
+        const Lock lock(_mutex);
+        return files::Done(SaveHeld());
     }
 
 private:
@@ -98,6 +108,9 @@ private:
         bool operator==(const Kept&) const = default;
     };
     using Value = std::variant<int, float, std::string, Kept>;
+    /// What each key that a commit changes held before it, nothing for a key that was not there.
+    using Journal = std::map<std::string, std::optional<Value>, std::less<>>;
+    using Lock = std::scoped_lock<std::recursive_mutex>;
 
     template <class... Visitors>
     struct Overloaded : Visitors... {
@@ -105,9 +118,18 @@ private:
     };
 
     // The lock is held for these.
+    void Note(std::string_view key)
+    {
+        if (!_journal || _journal->contains(key))
+            return;
+        const auto found = _values.find(key);
+        _journal->emplace(key, found == _values.end() ? std::nullopt : std::optional(found->second));
+    }
+
     template <class T>
     void SetHeld(std::string_view key, T value)
     {
+        Note(key);
         Value next = std::move(value);
         const auto found = _values.find(key);
         if (found == _values.end())
@@ -119,21 +141,26 @@ private:
         _changed = true;
     }
 
-    bool SaveHeld()
+    files::Outcome SaveHeld()
     {
+        if (_unreadable) {
+            Warn("{} could not be read at start, so it is not written over", _path.string());
+            return files::Outcome::NotDone;
+        }
         if (!_changed)
-            return true;
+            return files::Outcome::Durable;
         Json document = Json::object();
         for (const auto& [key, value] : _values)
             document[key] = std::visit(
                 Overloaded{[](const Kept& kept) { return kept.value; }, [](const auto& held) { return Json(held); }},
                 value);
-        if (Status saved = files::Replace(_path, json::Write(document, 1)); !saved) {
+        const files::Written saved = files::Replace(_path, json::Write(document, 1));
+        if (!saved)
             Warn("{}", saved.error().message);
-            return false;
-        }
-        _changed = false;
-        return true;
+        // Done, the file holds these values, durable or not.
+        if (saved.Done())
+            _changed = false;
+        return saved.outcome();
     }
 
     static Value ValueOf(const Json& value)
@@ -159,11 +186,17 @@ private:
 
     Store()
     {
-        // Anything but a readable file there is a damaged one, a FIFO or a folder too.
-        if (!files::Exists(_path))
+        const files::Contents contents = files::ReadContents(_path);
+        if (contents.found == files::Contents::Found::Unreadable) {
+            Warn("{}; the settings are kept as they stand and not written this run", contents.reason);
+            _unreadable = true;
             return;
-        const Result<std::string> text = files::Read(_path);
-        const std::optional<Json> document = text ? json::ParseObject(*text) : std::nullopt;
+        }
+        // Anything else there that is not a file of settings is a damaged one, a FIFO, a folder or a dangling link too.
+        if (contents.found == files::Contents::Found::Missing && !files::Exists(_path))
+            return;
+        const auto document =
+            contents.found == files::Contents::Found::Bytes ? json::ParseObject(contents.bytes) : std::nullopt;
         if (!document) {
             files::SetAside(_path);
             _setAside = true;
@@ -174,10 +207,13 @@ private:
     }
 
     const files::Path _path = files::DataFolder() / "prefs.json";
-    std::mutex _mutex;
+    std::recursive_mutex _mutex;
     std::map<std::string, Value, std::less<>> _values;
+    /// Set while a commit runs, which holds the lock.
+    std::optional<Journal> _journal;
     bool _changed = false;
     bool _setAside = false;
+    bool _unreadable = false;
 };
 
 } // namespace
@@ -222,17 +258,17 @@ void SetBool(std::string_view key, bool value)
     SetInt(key, value ? 1 : 0);
 }
 
-bool Commit(const std::function<void()>& change)
+files::Outcome Commit(const std::function<void()>& change)
 {
     return Store::Instance().Commit(change);
 }
 
-bool CommitInt(std::string_view key, int value)
+files::Outcome CommitInt(std::string_view key, int value)
 {
     return Commit([&] { SetInt(key, value); });
 }
 
-bool CommitBool(std::string_view key, bool value)
+files::Outcome CommitBool(std::string_view key, bool value)
 {
     return CommitInt(key, value ? 1 : 0);
 }
@@ -260,6 +296,11 @@ bool Save()
 bool WasSetAside()
 {
     return Store::Instance().WasSetAside();
+}
+
+bool CouldNotRead()
+{
+    return Store::Instance().CouldNotRead();
 }
 
 } // namespace zarnok::prefs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/Outcome.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,11 +22,13 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void SetBool(std::string_view key, bool value);
 
-/// For a change that the player confirms: `change` sets keys, and the store is written at once. When that fails the
-/// keys hold again what they held, so that what the app shows is what is stored, and false is returned.
-bool Commit(const std::function<void()>& change);
-bool CommitInt(std::string_view key, int value);
-bool CommitBool(std::string_view key, bool value);
+/// For a change that the player confirms: `change` sets keys, and the store is written at once. When that is not done
+/// the keys that `change` set hold again what they held, so that what the app shows is what is stored; what others set
+/// meanwhile stays. A write that is done but maybe not durable keeps the change, for the file already holds it. The
+/// store is locked throughout, so `change` only sets keys: it neither commits nor waits for another thread.
+files::Outcome Commit(const std::function<void()>& change);
+files::Outcome CommitInt(std::string_view key, int value);
+files::Outcome CommitBool(std::string_view key, bool value);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
@@ -36,5 +40,8 @@ bool Save();
 
 /// Whether the file could not be understood at this start, so that it was set aside and the settings started over.
 bool WasSetAside();
+/// Whether the file was there but the disk did not give it at this start. It is kept as it stands and never written
+/// this run, for defaults written over it would lose the settings and the saves' checksums; the app runs on defaults.
+bool CouldNotRead();
 
 } // namespace zarnok::prefs

@@ -61,55 +61,80 @@ public:
         return json::FindString(_values, key);
     }
 
+    bool CouldNotRead() const { return _unreadable; }
+
     template <class Change>
-    bool Edit(Change change)
+    files::Outcome Edit(Change change)
     {
         const std::scoped_lock lock(_mutex);
         Json before = _values;
         change(_values);
-        if (Status saved = Save(); !saved) {
+        const files::Written saved = Save();
+        if (!saved)
             Warn("{}", saved.error().message);
+        if (!saved.Done())
             _values = std::move(before);
-            return false;
-        }
-        return true;
+        return files::Told(saved.outcome());
     }
 
 private:
     Store()
     {
-        if (Result<std::string> key = files::Read(_keyPath))
-            _key = std::move(*key);
-        if (!files::Exists(_path))
+        using Found = files::Contents::Found;
+        const files::Contents key = files::ReadContents(_keyPath);
+        const files::Contents record = files::ReadContents(_path);
+        // A file that the disk did not give is not a damaged one: it stays as it is, and so does the other, for the
+        // tokens are lost for good once a new key is written over the only one that can read them.
+        for (const files::Contents* unread : {&key, &record})
+            if (unread->found == Found::Unreadable) {
+                Warn("{}; the tokens are kept as they stand and not written this run", unread->reason);
+                _unreadable = true;
+                return;
+            }
+        if (key.found == Found::Bytes && key.bytes.size() == kKeySize)
+            _key = key.bytes;
+        else if (key.found != Found::Missing || files::Exists(_keyPath))
+            files::SetAside(_keyPath);
+        if (record.found == Found::Missing && !files::Exists(_path))
             return;
-        Result<std::string> record = files::Read(_path);
-        if (record && Transform(*record, _key, Direction::Decrypt))
-            _values = json::ParseObject(record->substr(kHeaderSize)).value_or(Json::object());
+        std::string bytes = record.bytes;
+        const bool decrypted = record.found == Found::Bytes && Transform(bytes, _key, Direction::Decrypt);
+        const auto values = decrypted ? json::ParseObject(bytes.substr(kHeaderSize)) : std::nullopt;
+        if (values)
+            _values = *values;
         else
             files::SetAside(_path);
     }
 
-    Status EnsureKey()
+    files::Written EnsureKey()
     {
         if (_key.size() == kKeySize)
             return Ok;
+        if (files::Exists(_keyPath))
+            return Error{fmt::format("{} is there but could not be read; it is not replaced", _keyPath.string())};
         std::string key(kKeySize, '\0');
         if (RAND_priv_bytes(Bytes(key), kKeySize) != 1)
             return Error{"cannot make a key for the secret store"};
-        Status saved = files::Replace(_keyPath, key, files::Access::OwnerOnly);
-        if (saved)
+        files::Written saved = files::Replace(_keyPath, key, files::Access::OwnerOnly);
+        if (saved.Done())
             _key = std::move(key);
         return saved;
     }
 
-    Status Save()
+    files::Written Save()
     {
-        if (Status key = EnsureKey(); !key)
+        if (_unreadable)
+            return Error{
+                fmt::format("{} or its key could not be read at start, so it is not written over", _path.string())};
+        files::Written key = EnsureKey();
+        if (!key.Done())
             return key;
         std::string record = std::string(kHeaderSize, '\0') + json::Write(_values);
         if (!Transform(record, _key, Direction::Encrypt))
             return Error{"cannot encrypt the secret store"};
-        return files::Replace(_path, record, files::Access::OwnerOnly);
+        files::Written saved = files::Replace(_path, record, files::Access::OwnerOnly);
+        // The tokens outlast a power cut only if their key does too.
+        return saved.Done() && !key ? key : saved;
     }
 
     const files::Path _path = files::DataFolder() / "secrets.bin";
@@ -117,6 +142,7 @@ private:
     std::mutex _mutex;
     std::string _key;
     Json _values = Json::object();
+    bool _unreadable = false;
 };
 
 } // namespace
@@ -131,12 +157,12 @@ bool Has(std::string_view key)
     return Store::Instance().Find(key).has_value();
 }
 
-bool Set(std::string_view key, std::string_view value)
+files::Outcome Set(std::string_view key, std::string_view value)
 {
     return Set({{key, value}});
 }
 
-bool Set(std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+files::Outcome Set(std::initializer_list<std::pair<std::string_view, std::string_view>> values)
 {
     return Store::Instance().Edit([&](Json& stored) {
         for (const auto& [key, value] : values)
@@ -144,14 +170,19 @@ bool Set(std::initializer_list<std::pair<std::string_view, std::string_view>> va
     });
 }
 
-bool Delete(std::string_view key)
+files::Outcome Delete(std::string_view key)
 {
     return Store::Instance().Edit([&](Json& values) { values.erase(key); });
 }
 
-bool DeleteAll()
+files::Outcome DeleteAll()
 {
     return Store::Instance().Edit([](Json& values) { values.clear(); });
+}
+
+bool CouldNotRead()
+{
+    return Store::Instance().CouldNotRead();
 }
 
 } // namespace zarnok::secrets

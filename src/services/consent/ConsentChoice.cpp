@@ -27,12 +27,12 @@ std::string ConsentChoice::ToText(std::string_view data) const
 
 bool ConsentChoice::Store(const std::function<void()>& alsoSet) const
 {
-    return prefs::Commit([&] {
+    return files::Done(prefs::Commit([&] {
         GameConfigs::SetIsAdTypeGeneric(!interestBasedAds);
         GameConfigs::SetIsAnonymousTracking(!tracking);
         if (alsoSet)
             alsoSet();
-    });
+    }));
 }
 
 } // namespace zarnok

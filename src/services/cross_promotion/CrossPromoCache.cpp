@@ -58,8 +58,9 @@ Result<std::string> ReadRouter()
 
 Status Reset(std::string_view routerText)
 {
-    const Status deleted = files::Delete(Folder());
-    return deleted ? files::Replace(RouterFile(), routerText) : deleted;
+    if (Status deleted = files::Delete(Folder()); !deleted)
+        return deleted;
+    return files::Replace(RouterFile(), routerText);
 }
 
 bool HasTitle(int index)

@@ -44,7 +44,7 @@ bool NotificationManager::isUserAllowNotification()
 
 bool NotificationManager::SetIsUserAllowNotification(bool allow)
 {
-    return prefs::CommitBool(GameConfigs::KEY_ENABLE_NOTIFICATION, allow);
+    return files::Done(prefs::CommitBool(GameConfigs::KEY_ENABLE_NOTIFICATION, allow));
 }
 
 bool NotificationManager::Init(bool isUserAllowNotti)

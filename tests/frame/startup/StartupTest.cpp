@@ -1,7 +1,9 @@
 #include "backend/AccountManager.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestServer.h"
@@ -74,6 +76,23 @@ TEST(Splash, SettingsThatCouldNotBeReadAreToldOnceBeforeTheAgeGate)
     EXPECT_TRUE(files::IsFile(files::DataFolder() / "prefs.json.damaged"));
 
     EXPECT_EQ(SceneAfterSplash(), "AgeGate") << "told a second time";
+}
+
+TEST(Splash, SettingsThatTheDiskDidNotGiveAreKeptAndTold)
+{
+    const std::string stored = R"({"KEY_USER_AGE": 30, "SoundSetting": 0})";
+    ASSERT_TRUE(files::Replace(files::DataFolder() / "prefs.json", stored));
+    // The settings are read once, three times over, before anything else of the app runs.
+    files::InjectFault({.count = 3, .error = EIO, .only = files::Operation::Read});
+    ASSERT_TRUE(prefs::CouldNotRead());
+    device::SetReachable(false);
+    StartApp();
+    World::LoadScene("Splash");
+    ASSERT_TRUE(Drive("expect text _DATA_UNREADABLE_CONTENT\n shot data-unreadable.png\n tap BtnOK"));
+    EXPECT_EQ(SceneAfterSplash(), "AgeGate");
+
+    EXPECT_EQ(*files::Read(files::DataFolder() / "prefs.json"), stored);
+    EXPECT_FALSE(files::Exists(files::DataFolder() / "prefs.json.damaged"));
 }
 
 TEST(Splash, CountsFailedChecksAndGivesUpOnTheCrossPromotionAfterTenSeconds)

@@ -1,4 +1,5 @@
 #include "platform/codec/Json.h"
+#include "platform/scene/MainThread.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
@@ -8,13 +9,17 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 namespace zarnok {
 namespace {
@@ -124,17 +129,39 @@ TEST(Files, AFailingDiskFailsTheReplaceAtEachStepAndKeepsTheOldFile)
     for (const int step : {1, 2, 3, 4}) {
         for (const int error : {ENOSPC, EIO}) {
             files::InjectFault({.first = step, .error = error});
-            const Status replaced = files::Replace(file, "new");
+            const files::Written replaced = files::Replace(file, "new");
             files::InjectFault({.count = 0});
-            ASSERT_FALSE(replaced) << step;
+            ASSERT_EQ(replaced.outcome(), files::Outcome::NotDone) << step;
             EXPECT_THAT(replaced.error().message, HasSubstr(std::strerror(error))) << step;
             EXPECT_EQ(*files::Read(file), "old") << step;
             EXPECT_EQ(std::distance(fs::directory_iterator(files::DataFolder()), {}), 1) << step;
         }
     }
+    // The new file already stands when its folder's flush fails: done, but maybe not durable, and not a failure.
     files::InjectFault({.first = 5});
-    EXPECT_FALSE(files::Replace(file, "new"));
-    EXPECT_TRUE(files::Replace(file, "newer")) << "the fault was one-off";
+    const files::Written replaced = files::Replace(file, "new");
+    EXPECT_EQ(replaced.outcome(), files::Outcome::MaybeNotDurable);
+    EXPECT_FALSE(replaced) << "nothing that needs it on disk may build on it";
+    EXPECT_EQ(*files::Read(file), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(files::DataFolder()), {}), 1);
+    EXPECT_EQ(files::Replace(file, "newer").outcome(), files::Outcome::Durable) << "the fault was one-off";
+}
+
+TEST(Files, AReadErrorIsTriedAgainAndToldApartFromAFileThatIsNotThere)
+{
+    const fs::path file = files::DataFolder() / "file";
+    ASSERT_TRUE(files::Replace(file, "bytes"));
+    for (const int error : {EIO, EMFILE, ENFILE, EACCES}) {
+        files::InjectFault({.count = 2, .error = error, .only = files::Operation::Read});
+        EXPECT_EQ(*files::Read(file), "bytes") << "the third try reads it";
+        files::InjectFault({.count = -1, .error = error, .only = files::Operation::Read});
+        const files::Contents contents = files::ReadContents(file);
+        files::InjectFault({.count = 0});
+        EXPECT_EQ(contents.found, files::Contents::Found::Unreadable);
+        EXPECT_THAT(contents.reason, HasSubstr(std::strerror(error)));
+    }
+    EXPECT_EQ(files::ReadContents(files::DataFolder() / "none").found, files::Contents::Found::Missing);
+    EXPECT_EQ(files::ReadContents(files::DataFolder()).found, files::Contents::Found::NotAFile);
 }
 
 /// Whether another copy could take the folder now, by the folder itself.
@@ -252,6 +279,88 @@ TEST(Prefs, AFifoOrAFolderInPlaceOfTheFileIsSetAsideToo)
     EXPECT_TRUE(files::IsFolder(files::DataFolder() / "prefs.json.damaged-2"));
 }
 
+TEST(Prefs, AFileThatCannotBeReadIsKeptAndNeverWrittenOver)
+{
+    const fs::path file = files::DataFolder() / "prefs.json";
+    const std::string stored = R"({"Save_Checksum_0": "0CC175B9C0F1B6A831C399E269772661", "count": 3})";
+    ASSERT_TRUE(files::Replace(file, stored));
+    for (const int error : {EIO, EMFILE}) {
+        EXPECT_EXIT(
+            {
+                files::InjectFault({.count = -1, .error = error, .only = files::Operation::Read});
+                const bool keptAside = prefs::CouldNotRead() && !prefs::WasSetAside() && !prefs::HasKey("count");
+                prefs::SetInt("count", 1);
+                const bool refused = !prefs::Save() && prefs::CommitInt("count", 2) == files::Outcome::NotDone;
+                std::_Exit(keptAside && refused ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        EXPECT_EQ(*files::Read(file), stored) << std::strerror(error);
+        EXPECT_FALSE(files::Exists(files::DataFolder() / "prefs.json.damaged"));
+    }
+
+    // A disk that fails only once is read at the next try.
+    files::InjectFault({.count = 1, .error = EIO, .only = files::Operation::Read});
+    EXPECT_EQ(prefs::GetInt("count"), 3);
+    EXPECT_FALSE(prefs::CouldNotRead());
+}
+
+TEST(Prefs, ACommitWhoseFileStandsButWhoseFolderFlushFailedIsKept)
+{
+    ASSERT_EQ(prefs::CommitInt("count", 1), files::Outcome::Durable);
+    int told = 0;
+    files::storedMaybeNotDurably.Add(nullptr, [&] { ++told; });
+
+    // The second flush of a replace is its folder's, after the rename.
+    files::InjectFault({.first = 2, .error = EIO, .only = files::Operation::Flush});
+    EXPECT_EQ(prefs::CommitInt("count", 2), files::Outcome::MaybeNotDurable);
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(prefs::GetInt("count"), 2) << "the file holds it, so the app shows it";
+
+    prefs::SetInt("other", 1);
+    ASSERT_TRUE(prefs::Save());
+    EXPECT_EQ((*json::Parse(*files::Read(files::DataFolder() / "prefs.json")))["count"], 2)
+        << "a later save must not write the old value back";
+    mainthread::RunPosted();
+    EXPECT_EQ(told, 1);
+}
+
+TEST(PrefsThreads, AFailedCommitUndoesOnlyItsOwnKeys)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inChange = false;
+    bool otherDone = false;
+    files::Outcome other = files::Outcome::NotDone;
+    std::thread committer;
+
+    const files::Outcome failed = prefs::Commit([&] {
+        prefs::SetInt("mine", 1);
+        committer = std::thread([&] {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return inChange; });
+            }
+            other = prefs::CommitInt("theirs", 2);
+            const std::scoped_lock lock(mutex);
+            otherDone = true;
+            changed.notify_all();
+        });
+        std::unique_lock lock(mutex);
+        inChange = true;
+        changed.notify_all();
+        // The other commit cannot come in between: it waits for this one. Were it to, it must survive the undo.
+        changed.wait_for(lock, std::chrono::milliseconds(200), [&] { return otherDone; });
+        files::InjectFault({.error = ENOSPC});
+    });
+    committer.join();
+
+    EXPECT_EQ(failed, files::Outcome::NotDone);
+    EXPECT_EQ(other, files::Outcome::Durable);
+    EXPECT_EQ(prefs::GetInt("mine"), 0);
+    EXPECT_EQ(prefs::GetInt("theirs"), 2);
+    EXPECT_EQ((*json::Parse(*files::Read(files::DataFolder() / "prefs.json")))["theirs"], 2);
+}
+
 TEST(Prefs, NumbersInQuotesAreReadAndValuesOfOtherTypesKept)
 {
     const fs::path file = files::DataFolder() / "prefs.json";
@@ -300,6 +409,72 @@ TEST(SecretStore, ATamperedFileIsSetAside)
 
     EXPECT_EQ(secrets::Get("token"), "");
     EXPECT_TRUE(files::IsFile(files::DataFolder() / "secrets.bin.damaged"));
+}
+
+/// Encrypts `plain` as the store does, with the key that it keeps.
+std::string SealWithStoredKey(std::string_view plain)
+{
+    std::string key = *files::Read(files::DataFolder() / "secrets.key");
+    std::string record(12 + 16 + plain.size(), '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(record.data());
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
+    int size = 0;
+    EXPECT_EQ(RAND_bytes(bytes, 12), 1);
+    EXPECT_EQ(EVP_EncryptInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr,
+                                 reinterpret_cast<const unsigned char*>(key.data()), bytes),
+              1);
+    EXPECT_EQ(EVP_EncryptUpdate(cipher.get(), bytes + 28, &size, reinterpret_cast<const unsigned char*>(plain.data()),
+                                static_cast<int>(plain.size())),
+              1);
+    EXPECT_EQ(EVP_EncryptFinal_ex(cipher.get(), bytes + 28 + size, &size), 1);
+    EXPECT_EQ(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, 16, bytes + 12), 1);
+    return record;
+}
+
+TEST(SecretStore, ARecordThatDecryptsButDoesNotParseIsSetAside)
+{
+    InEarlierRun([] { (void)secrets::Set("token", "open-sesame"); });
+    for (const std::string_view plain : {"{\"token\": \"open-", "[\"token\"]"}) {
+        const std::string record = SealWithStoredKey(plain);
+        ASSERT_TRUE(files::Replace(files::DataFolder() / "secrets.bin", record));
+        EXPECT_EXIT(std::_Exit(secrets::Get("token").empty() && !secrets::CouldNotRead() ? 0 : 1),
+                    testing::ExitedWithCode(0), "");
+        EXPECT_EQ(*files::Read(files::DataFolder() / "secrets.bin.damaged"), record) << plain;
+        ASSERT_TRUE(files::Delete(files::DataFolder() / "secrets.bin.damaged"));
+    }
+}
+
+TEST(SecretStore, AKeyThatCannotBeReadIsNeverReplacedNorItsTokensSetAside)
+{
+    InEarlierRun([] { (void)secrets::Set("token", "open-sesame"); });
+    const fs::path keyFile = files::DataFolder() / "secrets.key";
+    const std::string key = *files::Read(keyFile);
+
+    // The key file is the first that the store reads.
+    for (const int error : {EIO, EMFILE}) {
+        EXPECT_EXIT(
+            {
+                files::InjectFault({.count = 3, .error = error, .only = files::Operation::Read});
+                const bool unread = secrets::CouldNotRead() && secrets::Get("token").empty();
+                std::_Exit(unread && secrets::Set("token", "new") == files::Outcome::NotDone ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        EXPECT_EQ(*files::Read(keyFile), key) << std::strerror(error);
+        EXPECT_FALSE(files::Exists(files::DataFolder() / "secrets.bin.damaged"));
+    }
+    EXPECT_EQ(secrets::Get("token"), "open-sesame");
+}
+
+TEST(SecretStore, AChangeWhoseFileStandsButWhoseFolderFlushFailedIsKept)
+{
+    ASSERT_EQ(secrets::Set("token", "old"), files::Outcome::Durable);
+    files::InjectFault({.first = 2, .error = EIO, .only = files::Operation::Flush});
+    EXPECT_EQ(secrets::Set("token", "new"), files::Outcome::MaybeNotDurable);
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(secrets::Get("token"), "new");
+    ASSERT_EQ(secrets::Set("other", "x"), files::Outcome::Durable);
+    EXPECT_EXIT(std::_Exit(secrets::Get("token") == "new" ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(Resources, AreFoundWithoutTheirExtensionAndMissedByTheirPath)
