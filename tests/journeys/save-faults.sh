@@ -68,8 +68,10 @@ drive <<STEPS
   $(for request in upload/header /storage/upload 'PUT /api/games/cloud'; do
     printf '%s\n' "run server_fault '$request' fail times=1" "$overwrite" "$save_error"
 done)
+  # The cloud's copy cannot be looked at, so the save is not even asked about.
   run server_expire_tokens
-  $overwrite
+  tap BtnSave
+  tap Slot1
   $save_error
   run cp $(slot_file 0) new.sav
 STEPS
@@ -147,6 +149,12 @@ cmp mine.sav "$(slot_file 0)"
 
 drive <<STEPS
   $WELCOME_BACK
-  $(LOAD_SLOT 1 600000)
+  tap BtnStart
+  tap BtnLoad
+  expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE
+  tap BtnOK
+  tap Slot1
+  expect game playing
+  expect memory score 0x600000
 STEPS
 cmp mine.sav "$(slot_file 0).bak"

@@ -119,6 +119,9 @@ TEST_F(CloudSync, WhereAnotherDeviceWroteMeanwhileTheCloudWinsAndTheSaveMadeHere
     EXPECT_EQ(SlotContents(0), "from the tablet");
     EXPECT_EQ(BackupContents(0), mine);
     EXPECT_THAT(CloudContents(), ElementsAre("from the tablet"));
+    // To be told once.
+    EXPECT_THAT(Account().TakeKeptAside(), ElementsAre(0));
+    EXPECT_THAT(Account().TakeKeptAside(), IsEmpty());
 }
 
 TEST_F(CloudSync, AfterASignOutTheNextAccountsCellsWin)

@@ -164,6 +164,12 @@ void CloudSaves::NoteCloudCopy(int slot, std::string_view checksum)
         prefs::DeleteKey(SlotKey(kNotUploadedKey, slot));
 }
 
+std::optional<std::string> CloudSaves::SeenInCell(int slot)
+{
+    const std::string key = SlotKey(kCloudChecksumKey, slot);
+    return prefs::HasKey(key) ? std::optional(prefs::GetString(key)) : std::nullopt;
+}
+
 bool CloudSaves::IsAheadOfCloud(int slot, std::string_view cellChecksum)
 {
     const std::string seen = SlotKey(kCloudChecksumKey, slot);
