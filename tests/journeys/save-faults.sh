@@ -9,10 +9,6 @@ save_error='expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
   tap BtnOK
   expect dialog DialogPause'
 
-count_requests() {
-    server_requests | grep -c "$1" || true
-}
-
 # sync_fails_keeping FILE FAULT...: under each fault in turn the synchronisation of a start fails, the player is told
 # when she opens her saves, and the first slot still holds FILE.
 sync_fails_keeping() {

@@ -44,6 +44,7 @@ TEST_F(CloudSync, TheCloudWinsAndWhatNoCellHoldsIsBackedUp)
     EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(1), kCloudTime);
     EXPECT_EQ(GameSave::Instance().GetSlotLanguage(1), "FR");
     EXPECT_TRUE(GameSave::Instance().GetSlotCheatStatus(1));
+    EXPECT_THAT(Account().TakeKeptAside(), IsEmpty()) << "no save was made on this device";
 
     Account().SyncSave(false);
     EXPECT_FALSE(Account().HasSyncToAwait()) << "equal slots need no download";

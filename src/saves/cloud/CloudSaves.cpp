@@ -19,6 +19,8 @@ constexpr float kSecondsAfterPause = 15;
 constexpr std::string_view kNotUploadedKey = "Save_NotUploaded_";
 /// Per slot: the checksum of the save in its cell when this device last saw it, empty for none; no key when unseen.
 constexpr std::string_view kCloudChecksumKey = "Save_CloudChecksum_";
+/// Per slot: the checksum of the last save made on this device there.
+constexpr std::string_view kMadeHereKey = "Save_MadeHere_";
 
 std::string SlotKey(std::string_view prefix, int slot)
 {
@@ -155,6 +157,17 @@ Status CloudSaves::RecordDetails(int slot, const Cell& cell)
 void CloudSaves::MarkSavedHere(int slot)
 {
     prefs::SetBool(SlotKey(kNotUploadedKey, slot), true);
+}
+
+void CloudSaves::NoteMadeHere(int slot, std::string_view checksum)
+{
+    prefs::SetString(SlotKey(kMadeHereKey, slot), checksum);
+}
+
+bool CloudSaves::IsMadeHere(int slot)
+{
+    const std::string checksum = GameSave::Instance().GetSlotChecksum(slot);
+    return !checksum.empty() && strings::EqualsIgnoreCase(prefs::GetString(SlotKey(kMadeHereKey, slot)), checksum);
 }
 
 void CloudSaves::NoteCloudCopy(int slot, std::string_view checksum)

@@ -144,6 +144,9 @@ private:
     static Status RecordDetails(int slot, const Cell& cell);
     /// From before the library writes the slot until the slot holds what its cell holds.
     static void MarkSavedHere(int slot);
+    /// A save with that checksum was made here, and so may have been told as saved here.
+    static void NoteMadeHere(int slot, std::string_view checksum);
+    static bool IsMadeHere(int slot);
     /// The slot's cell holds that save, as this device has seen; empty for none. A slot that holds it too is settled.
     static void NoteCloudCopy(int slot, std::string_view checksum);
     /// What `NoteCloudCopy` noted last; nothing when the slot's cell has not been seen.

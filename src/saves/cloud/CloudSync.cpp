@@ -129,9 +129,10 @@ Status CloudSaves::KeepDisplacedSave(int slot)
     const std::string checksum = saves.GetSlotChecksum(slot);
     if (!checksum.empty() && IsInCloud(checksum))
         return Ok;
+    // A save made here may have been told as saved, so the player is told where it went.
+    const bool madeHere = IsMadeHere(slot);
     Status kept = saves.BackUp(slot);
-    // The player may have been told that it was saved, so they are told where it went.
-    if (kept && std::ranges::count(_keptAside, slot) == 0)
+    if (kept && madeHere && std::ranges::count(_keptAside, slot) == 0)
         _keptAside.push_back(slot);
     return kept;
 }

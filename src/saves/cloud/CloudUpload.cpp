@@ -113,8 +113,10 @@ void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
     _downloads.erase(slot);
     // The mark goes to disk with the details. Until they are there the save is undone at the next start, so the
     // synchronisation never meets the save without its mark.
-    if (slot != kOfflineSlot)
+    if (slot != kOfflineSlot) {
         MarkSavedHere(slot);
+        NoteMadeHere(slot, GameSave::Instance().GetSlotChecksum(slot));
+    }
     // Unconfirmed, the save would be undone at the next start, so it is not reported as done.
     if (Status recorded = RecordNewSave(slot); !recorded) {
         Warn("{}", recorded.error().message);
@@ -234,6 +236,7 @@ Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const CellUpload& 
         // The bytes that went up: the local file may hold a later save by now.
         if (Status written = files::Replace(saves.GetSlotPath(cloudSlot), *upload.bytes); !written)
             return written;
+        NoteMadeHere(cloudSlot, upload.checksum);
     }
     NoteCloudCopy(cloudSlot, cell->checksum);
     // A later save may have taken the slot meanwhile; its own upload follows, and the details are its.

@@ -73,7 +73,7 @@ void CorvaneSDK::CreateGameCell_New(const CellUpload& upload, OnSucceed<GameCell
     http::Fields fields = WithLabels({}, upload);
     if (upload.place)
         fields.emplace_back("slot", std::to_string(*upload.place));
-    Exchange({http::PostForm(BASE_CLOUD_URL + "games/cloud/cells", std::move(fields))}, read, std::move(failed));
+    Exchange({http::PostForm(BASE_CLOUD_URL + "games/cloud/cells", fields)}, read, std::move(failed));
 }
 
 void CorvaneSDK::UploadSave_New(const CellUpload& upload, OnSucceed<GameCellDTO> succeed, OnFailed failed)

@@ -37,6 +37,7 @@ void SaveSyncPrompt::Proceed()
     if (kept.empty())
         return _onDone();
     std::vector<std::string> games;
+    games.reserve(kept.size());
     for (const int slot : kept)
         games.push_back(std::to_string(slot % GameSave::kSlotsPerGame + 1));
     GameManager::CreateConfirmationDialog(
