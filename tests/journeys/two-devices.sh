@@ -3,6 +3,7 @@
 server_start server
 export ZARNOK_PATIENCE=120
 share_saves 100000
+round=0
 
 KEEP='tap text _DIALOG_BUTTON_KEEP
   expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE
@@ -22,11 +23,13 @@ told_aside() {
 # over slot 1 as well and is told. Then the held request goes on, and FIRST is asked about SECOND's save.
 race() {
     local first=$1 second=$2 request=$3 answer=$4 before
+    # Saves of equal bytes are one save to the cloud, so each race plays to scores of its own.
+    ((++round))
     before=$(count_requests "$request")
     server_fault "$request" stall times=1
     on_device "$first" <<STEPS
       $WELCOME_BACK
-      $(PAUSE_WITH_SCORE 200000)
+      $(PAUSE_WITH_SCORE "${round}20000")
       tap BtnSave
       $(told_aside "$first")
       tap Slot1
@@ -41,7 +44,7 @@ STEPS
     use_device "$second"
     drive <<STEPS
       $WELCOME_BACK
-      $(PAUSE_WITH_SCORE 300000)
+      $(PAUSE_WITH_SCORE "${round}30000")
       tap BtnSave
       $(told_aside "$second")
       tap Slot1
