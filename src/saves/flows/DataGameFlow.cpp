@@ -52,9 +52,10 @@ void DataGameFlow::ConfirmOverwrite(std::function<void()> next)
 
 void DataGameFlow::CheckCell(bool lowestFree, std::function<void()> onChecked)
 {
-    _dialogChecking = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVE_SYNCING"));
+    _checking = true;
     AccountManager::instance()->CheckCell(
         Slot(), lowestFree, Guard([this, onChecked = std::move(onChecked)](const CloudSaves::CellCheck& check) {
+            _checking = false;
             if (const auto dialog = std::exchange(_dialogChecking, nullptr))
                 dialog->FinishedLoading();
             _cellCheck = check;
@@ -62,6 +63,9 @@ void DataGameFlow::CheckCell(bool lowestFree, std::function<void()> onChecked)
                 return OnCompleteFlow(false);
             onChecked();
         }));
+    // Without cells to look at the answer is there at once, and there is nothing to wait for.
+    if (_checking)
+        _dialogChecking = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVE_SYNCING"));
 }
 
 void DataGameFlow::ConfirmReplace(std::function<void()> next)

@@ -46,6 +46,7 @@ private:
     CBOnComplete _cbOnComplete;
     int _curSlotIndex = 0;
     CloudSaves::CellCheck _cellCheck;
+    bool _checking = false;
     Ref<DialogLoading> _dialogChecking;
 };
 
