@@ -142,7 +142,7 @@ private:
     bool IsInCloud(const std::string& checksum);
     /// Gives the slot the time, language and cheat mark of its cell. Fails on a date that cannot be read.
     static Status RecordDetails(int slot, const Cell& cell);
-    /// From before the library writes the slot until the slot holds what its cell holds.
+    /// From the save's details on until the slot holds what its cell holds.
     static void MarkSavedHere(int slot);
     /// A save with that checksum was made here, and so may have been told as saved here.
     static void NoteMadeHere(int slot, std::string_view checksum);

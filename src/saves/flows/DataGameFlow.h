@@ -18,7 +18,11 @@ public:
     void Init(CBOnComplete onComplete) { _cbOnComplete = std::move(onComplete); }
 
     /// `index` counts within the current game, from 0.
-    virtual void OnStartFlow(int index) { _curSlotIndex = index; }
+    virtual void OnStartFlow(int index)
+    {
+        _curSlotIndex = index;
+        _cellCheck = {};
+    }
     virtual void OnResetFlow() {}
     /// Performs the recorded state, once.
     virtual void UpdateFlow() = 0;
