@@ -83,7 +83,7 @@ void TimeOfASignedInSave(benchmark::State& state)
     SaveCost cost;
     for ([[maybe_unused]] auto each : state)
         cost = MeasureASignedInSave();
-    Judge(state, {"ms from the tap to the answer", cost.milliseconds, 100, 1000});
+    Judge(state, {"ms from the tap to the answer", cost.milliseconds, 100, 750});
 }
 BENCHMARK(TimeOfASignedInSave)->Iterations(1);
 
