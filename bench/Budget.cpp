@@ -33,7 +33,7 @@ public:
             auto figures = run.counters;
             const bool kept = figures.contains("budget") && figures["measured"].value <= figures["budget"].value;
             allKept = allKept && kept;
-            fmt::print("{:<32}{:>12.1f}{:>12.1f}{:>12.1f}  {:<20}{}\n", run.run_name.function_name,
+            fmt::print("{:<32}{:>12.1f}{:>12.1f}{:>12.1f}  {:<20}  {}\n", run.run_name.function_name,
                        figures["measured"].value, figures["floor"].value, figures["budget"].value, run.report_label,
                        kept ? "ok" : "OVER");
         }

@@ -45,6 +45,8 @@ public:
     static constexpr int ERR_NONE = 200;
     static constexpr int ERR_UNAUTHORIZE = 401;
     static constexpr int ERR_FILE_NOT_FOUND = 404;
+    /// A cloud cell is no longer what the request believed: another device has written there.
+    static constexpr int ERR_CELL_CHANGED = 409;
 
     // Keys of the secret store.
     static constexpr auto TOKEN_STRING = "corvane_access_token";

@@ -9,10 +9,6 @@ save_error='expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
   tap BtnOK
   expect dialog DialogPause'
 
-count_requests() {
-    server_requests | grep -c "$1" || true
-}
-
 # sync_fails_keeping FILE FAULT...: under each fault in turn the synchronisation of a start fails, the player is told
 # when she opens her saves, and the first slot still holds FILE.
 sync_fails_keeping() {
@@ -68,8 +64,10 @@ drive <<STEPS
   $(for request in upload/header /storage/upload 'PUT /api/games/cloud'; do
     printf '%s\n' "run server_fault '$request' fail times=1" "$overwrite" "$save_error"
 done)
+  # The cloud's copy cannot be looked at, so the save is not even asked about.
   run server_expire_tokens
-  $overwrite
+  tap BtnSave
+  tap Slot1
   $save_error
   run cp $(slot_file 0) new.sav
 STEPS
@@ -147,6 +145,12 @@ cmp mine.sav "$(slot_file 0)"
 
 drive <<STEPS
   $WELCOME_BACK
-  $(LOAD_SLOT 1 600000)
+  tap BtnStart
+  tap BtnLoad
+  expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE
+  tap BtnOK
+  tap Slot1
+  expect game playing
+  expect memory score 0x600000
 STEPS
 cmp mine.sav "$(slot_file 0).bak"

@@ -31,6 +31,45 @@ protected:
     }
 };
 
+TEST_F(CloudCells, TheServerRefusesAWriteThatBelievesTheCellHoldsAnotherSave)
+{
+    SignIn();
+    CellUpload upload = NewSave();
+    upload.cellID = Upload(upload).value.value().gameCellId;
+    const std::string stored = upload.checksum;
+    WriteSlot(0, "later");
+    upload.checksum = GameSave::Instance().GetSlotChecksum(0);
+    upload.bytes = "later";
+
+    struct Case {
+        std::optional<std::string> replaces;
+        bool accepted;
+    };
+    for (const auto& [replaces, accepted] : {Case{"", false}, Case{"0123", false}, Case{stored, true}}) {
+        upload.replaces = replaces;
+        const auto outcome = Upload(upload);
+        EXPECT_EQ(outcome.value.has_value(), accepted) << *replaces;
+        EXPECT_EQ(outcome.code, accepted ? 0 : CorvaneSDK::ERR_CELL_CHANGED) << *replaces;
+    }
+    EXPECT_THAT(CloudContents(), ElementsAre("later"));
+    // A backend that knows nothing of the field, as one without it: the last write wins.
+    upload.replaces.reset();
+    upload.bytes = "abc";
+    upload.checksum = stored;
+    EXPECT_TRUE(Upload(upload).value);
+    EXPECT_THAT(CloudContents(), ElementsAre("abc"));
+
+    // A new cell names its place among the game's cells, which is 1 now.
+    for (const auto& [place, created] : {std::pair{0, false}, std::pair{2, false}, std::pair{1, true}}) {
+        CellUpload second = NewSave();
+        second.place = place;
+        const auto outcome = Upload(second);
+        EXPECT_EQ(outcome.value.has_value(), created) << place;
+        EXPECT_EQ(outcome.code, created ? 0 : CorvaneSDK::ERR_CELL_CHANGED) << place;
+    }
+    EXPECT_THAT(CloudContents(), ElementsAre("abc", "abc"));
+}
+
 TEST_F(CloudCells, AnUploadCreatesPostsAndDescribesItsCell)
 {
     SignIn();

@@ -44,6 +44,7 @@ TEST_F(CloudSync, TheCloudWinsAndWhatNoCellHoldsIsBackedUp)
     EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(1), kCloudTime);
     EXPECT_EQ(GameSave::Instance().GetSlotLanguage(1), "FR");
     EXPECT_TRUE(GameSave::Instance().GetSlotCheatStatus(1));
+    EXPECT_THAT(Account().TakeKeptAside(), IsEmpty()) << "no save was made on this device";
 
     Account().SyncSave(false);
     EXPECT_FALSE(Account().HasSyncToAwait()) << "equal slots need no download";
@@ -119,6 +120,9 @@ TEST_F(CloudSync, WhereAnotherDeviceWroteMeanwhileTheCloudWinsAndTheSaveMadeHere
     EXPECT_EQ(SlotContents(0), "from the tablet");
     EXPECT_EQ(BackupContents(0), mine);
     EXPECT_THAT(CloudContents(), ElementsAre("from the tablet"));
+    // To be told once.
+    EXPECT_THAT(Account().TakeKeptAside(), ElementsAre(0));
+    EXPECT_THAT(Account().TakeKeptAside(), IsEmpty());
 }
 
 TEST_F(CloudSync, AfterASignOutTheNextAccountsCellsWin)

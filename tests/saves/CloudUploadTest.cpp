@@ -1,4 +1,5 @@
 #include "emulator/CorvaneManager.h"
+#include "platform/codec/Digest.h"
 #include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
@@ -143,6 +144,8 @@ TEST_F(CloudUpload, ALateDownloadDoesNotUndoANewSave)
     ASSERT_TRUE(RunUntil([&] { return server.Requests("/storage/objects").size() == 2; }));
     Account().SetIsSaveSyncing(false);
 
+    // The player agrees to replace the cloud's save, which this device has not seen.
+    Account().AgreeToReplace(0, digest::Hex(digest::Md5("older")));
     Outcome<bool> save;
     Account().SaveGame(0, save.Succeed());
     const std::string saved = SlotContents(0);
@@ -172,6 +175,67 @@ TEST_F(CloudUpload, AnUploadSendsTheBytesThatItsChecksumDescribesThoughTheSlotCh
     EXPECT_EQ(later.Await().value, true);
     EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0)));
     EXPECT_EQ(Account().ListCloudSaveInfo()->at(0).checksum, GameSave::Instance().GetSlotChecksum(0));
+}
+
+TEST_F(CloudUpload, TheOfflineSaveGoesIntoItsSlotAsItWasSentThoughItChangesMeanwhile)
+{
+    WriteSlot(kOffline, "sent");
+    server.AddFault({.match = "PUT /api", .kind = "stall"});
+    Outcome<bool> upload;
+    Account().UploadLocalSave(1, upload.Succeed());
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("PUT /api").empty(); }));
+    WriteSlot(kOffline, "saved meanwhile");
+    server.Heal();
+    EXPECT_EQ(upload.Await().value, true);
+    EXPECT_EQ(SlotContents(1), "sent");
+    EXPECT_THAT(CloudContents(), ElementsAre("", "sent"));
+}
+
+TEST_F(CloudUpload, ASaveOverAnotherDevicesSaveIsRefusedUntilThePlayerAgreesToThatVerySave)
+{
+    using enum CloudSaves::CellCheck::Outcome;
+    const auto check = [](int slot) {
+        Outcome<CloudSaves::CellCheck> checked;
+        Account().CheckCell(slot, true, checked.Succeed());
+        return checked.Await().value.value();
+    };
+    StartPausedGame();
+    ASSERT_TRUE(Save(0));
+    EXPECT_EQ(check(0).outcome, Clear);
+    const std::string id = Account().ListCloudSaveInfo()->at(0).gameCellId;
+    PutInCloud("from the tablet", id);
+
+    // Unlooked at, the upload names the save that this device last saw there.
+    World::Find<CorvaneManager>()->SetValueAtAddress(0xFFEF96, 0x1234, false);
+    EXPECT_FALSE(Save(0));
+    EXPECT_TRUE(Account().TakeRefusal());
+    EXPECT_THAT(CloudContents(), ElementsAre("from the tablet"));
+
+    server.AddFault({.match = "cells/data", .kind = "fail", .times = 1});
+    EXPECT_EQ(check(0).outcome, Failed);
+    const CloudSaves::CellCheck changed = check(0);
+    EXPECT_EQ(changed.outcome, Changed);
+    EXPECT_EQ(changed.slot, 0);
+    EXPECT_EQ(changed.savedAt, kCloudTime);
+
+    // Agreeing to replace an older save of the tablet's does not let this one go.
+    PutInCloud("later from the tablet", id);
+    Account().AgreeToReplace(0, changed.checksum);
+    EXPECT_FALSE(Save(0));
+    EXPECT_THAT(CloudContents(), ElementsAre("later from the tablet"));
+    Account().AgreeToReplace(0, check(0).checksum);
+    EXPECT_TRUE(Save(0));
+    EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0)));
+    EXPECT_EQ(check(0).outcome, Clear);
+}
+
+TEST_F(CloudUpload, ACellThatAnotherDeviceHasJustCreatedForTheSlotIsNotJoinedByASecond)
+{
+    StartPausedGame();
+    PutInCloud("from the tablet");
+    EXPECT_FALSE(Save(0));
+    EXPECT_TRUE(Account().TakeRefusal());
+    EXPECT_THAT(CloudContents(), ElementsAre("from the tablet"));
 }
 
 TEST_F(CloudUpload, AStoredCellUnderAnotherChecksumIsAFailedSave)

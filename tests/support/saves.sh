@@ -38,6 +38,13 @@ SAVE_WITHOUT_INTERNET='tap BtnSave
   tap text _DIALOG_BUTTON_OK
   expect text _SAVE_COMPLETE'
 
+# From the pause menu: saves over the first slot, after a yes to "Overwrite this save?".
+OVERWRITE_SLOT1='tap BtnSave
+  tap Slot1
+  expect text _DIALOG_TITLE_SAVE_CONFIRMATION
+  tap BtnYes
+  expect text _SAVE_COMPLETE'
+
 # PAUSE_WITH_SCORE DIGITS: plays a new game, and pauses it with that score.
 PAUSE_WITH_SCORE() {
     printf '%s\n' play fight "tap BtnPause" "expect game paused" "memory score 0x$1"
@@ -58,4 +65,65 @@ RESUME_OFFLINE_SAVE() {
 # LOAD_SLOT 1|2|3 DIGITS: from the main menu, loads a slot and expects that score.
 LOAD_SLOT() {
     printf '%s\n' "tap BtnStart" "tap BtnLoad" "tap Slot$1" "expect game playing" "expect memory score 0x$2"
+}
+
+# Two devices of one player: each is a data folder of its own on the one server.
+
+# on_device NAME: runs the steps of the standard input on that device in the background, which keeps running while
+# the journey goes on. await_device waits for it to end well.
+on_device() {
+    local steps
+    steps=$(cat)
+    (
+        export ZARNOK_DATA_DIR=$work/$1
+        exec "$ZARNOK_BIN/zarnok-drive" <<<"$steps"
+    ) &
+    device_pid=$!
+}
+
+await_device() {
+    wait "$device_pid" || fail "the steps of the device in the background failed"
+}
+
+# count_requests MATCH: how many requests the server has seen that contain that text.
+count_requests() {
+    server_requests | grep -c "$1" || true
+}
+
+# await_request MATCH COUNT: waits until the server has seen more than COUNT such requests.
+await_request() {
+    until (($(count_requests "$1") > $2)); do
+        kill -0 "$device_pid" 2>/dev/null || fail "the device ended before it sent $1"
+        sleep 0.1
+    done
+}
+
+# checksum FILE: its MD5 as the cloud keeps it.
+checksum() {
+    md5sum "$1" | cut -d' ' -f1 | tr a-f A-F
+}
+
+# cloud_checksums: one line for each of the player's cells, in slot order: the checksum of the save it holds.
+cloud_checksums() {
+    sqlite3 "$server_dir/server.db" 'SELECT checksum FROM cells ORDER BY position'
+}
+
+# share_saves SCORE...: the phone signs in and saves a game with each score into the next slot; the tablet signs in,
+# and so holds the same saves.
+share_saves() {
+    local score slot=0 steps=()
+    for score in "$@"; do
+        ((++slot))
+        steps+=("memory score 0x$score" "tap BtnSave" "tap Slot$slot" "expect text _SAVE_COMPLETE" "tap BtnOK")
+    done
+    use_device phone
+    drive <<STEPS
+      $FIRST_SIGN_IN
+      $(PAUSE_WITH_SCORE 0)
+      $(printf '%s\n' "${steps[@]}")
+STEPS
+    use_device tablet
+    drive <<STEPS
+      $FIRST_SIGN_IN
+STEPS
 }

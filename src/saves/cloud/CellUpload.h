@@ -28,6 +28,11 @@ struct CellUpload {
     CorvaneSDK::PlatformOS os = kDevicePlatform;
     /// The bytes that `checksum` was taken of, which are sent; without them the file is read as it is sent.
     std::optional<std::string> bytes;
+    /// The checksum that the cell is believed to hold, empty for none: the backend refuses the upload when it holds
+    /// another. Without it the upload replaces whatever is there.
+    std::optional<std::string> replaces;
+    /// A new cell's place among its game's cells, which the backend may check in the same way.
+    std::optional<int> place;
 };
 
 } // namespace zarnok

@@ -19,6 +19,8 @@ constexpr float kSecondsAfterPause = 15;
 constexpr std::string_view kNotUploadedKey = "Save_NotUploaded_";
 /// Per slot: the checksum of the save in its cell when this device last saw it, empty for none; no key when unseen.
 constexpr std::string_view kCloudChecksumKey = "Save_CloudChecksum_";
+/// Per slot: the checksum of the last save made on this device there.
+constexpr std::string_view kMadeHereKey = "Save_MadeHere_";
 
 std::string SlotKey(std::string_view prefix, int slot)
 {
@@ -157,11 +159,28 @@ void CloudSaves::MarkSavedHere(int slot)
     prefs::SetBool(SlotKey(kNotUploadedKey, slot), true);
 }
 
+void CloudSaves::NoteMadeHere(int slot, std::string_view checksum)
+{
+    prefs::SetString(SlotKey(kMadeHereKey, slot), checksum);
+}
+
+bool CloudSaves::IsMadeHere(int slot)
+{
+    const std::string checksum = GameSave::Instance().GetSlotChecksum(slot);
+    return !checksum.empty() && strings::EqualsIgnoreCase(prefs::GetString(SlotKey(kMadeHereKey, slot)), checksum);
+}
+
 void CloudSaves::NoteCloudCopy(int slot, std::string_view checksum)
 {
     prefs::SetString(SlotKey(kCloudChecksumKey, slot), checksum);
     if (strings::EqualsIgnoreCase(GameSave::Instance().GetSlotChecksum(slot), checksum))
         prefs::DeleteKey(SlotKey(kNotUploadedKey, slot));
+}
+
+std::optional<std::string> CloudSaves::SeenInCell(int slot)
+{
+    const std::string key = SlotKey(kCloudChecksumKey, slot);
+    return prefs::HasKey(key) ? std::optional(prefs::GetString(key)) : std::nullopt;
 }
 
 bool CloudSaves::IsAheadOfCloud(int slot, std::string_view cellChecksum)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/CorvaneSDK.h"
 #include "backend/Records.h"
 #include "platform/scene/Component.h"
 #include "saves/GameSave.h"
@@ -22,6 +23,23 @@ class CloudSaves {
 public:
     enum class ESaveSyncingError { NONE, SDK_NOT_AUTHENTICATED, FAILED, TIMEOUT };
     using Cell = GameCellDownloadDTO;
+    /// What a look at a slot's cell found before a save goes there.
+    struct CellCheck {
+        enum class Outcome {
+            /// Nothing of another device's is in the way.
+            Clear,
+            /// Another device has saved there since this one last looked.
+            Changed,
+            /// The cell could not be looked at, so nothing may be replaced.
+            Failed,
+        };
+        Outcome outcome = Outcome::Clear;
+        /// The slot that the save would go to.
+        int slot = 0;
+        /// For `Changed`: the cell's save, and when it was made (0 when unknown).
+        std::string checksum;
+        std::int64_t savedAt = 0;
+    };
     using DownloadCompleted = std::function<void(std::optional<std::string> text, std::string customData)>;
 
     /// The player's cloud-save switch. It is shown, but no transfer depends on it.
@@ -60,8 +78,24 @@ public:
     void RegisterSaveSyncingCallback(std::function<void()> onSuccess, std::function<void(ESaveSyncingError)> onFail,
                                      float timeout = kSyncTimeout);
 
-    /// Saves the running game: into the lowest free slot up to `slot`, or without internet into the offline slot. For a
-    /// signed-in player the answer waits for the upload.
+    /// The slot that `SaveGame(slot)` would write: the lowest free one up to `slot`, or without internet the offline
+    /// one.
+    int SlotToSave(int slot);
+    /// Lists the cells again and tells whether the save that `slot` names (through `SlotToSave` when `lowestFree`)
+    /// would replace a save of another device. A player who is signed out, or has no list, has no cell to look at.
+    void CheckCell(int slot, bool lowestFree, std::function<void(CellCheck)> onChecked);
+    /// The player agreed to replace that save in the slot's cell: the next upload there may.
+    void AgreeToReplace(int slot, std::string checksum) { _agreed[slot] = std::move(checksum); }
+    /// Brings the save of the slot's cell down into the slot, as a synchronisation would.
+    void TakeCloudCopy(int slot);
+    /// Whether an upload since the last call was refused because another device had written to its cell meanwhile.
+    bool TakeRefusal() { return std::exchange(_refused, false); }
+    /// The slots whose save made here gave way to another device's at a synchronisation, and was kept aside, since the
+    /// last call.
+    std::vector<int> TakeKeptAside() { return std::exchange(_keptAside, {}); }
+    bool HasKeptAside() const { return !_keptAside.empty(); }
+
+    /// Saves the running game into `SlotToSave(slot)`. For a signed-in player the answer waits for the upload.
     void SaveGame(int slot, SaveStateCompleted onCompleted);
     /// Uploads the offline save as `slot`, and then copies it there.
     void UploadLocalSave(int slot, SaveStateCompleted onCompleted);
@@ -108,21 +142,36 @@ private:
     bool IsInCloud(const std::string& checksum);
     /// Gives the slot the time, language and cheat mark of its cell. Fails on a date that cannot be read.
     static Status RecordDetails(int slot, const Cell& cell);
-    /// From before the library writes the slot until the slot holds what its cell holds.
+    /// From the save's details on until the slot holds what its cell holds.
     static void MarkSavedHere(int slot);
+    /// A save with that checksum was made here, and so may have been told as saved here.
+    static void NoteMadeHere(int slot, std::string_view checksum);
+    static bool IsMadeHere(int slot);
     /// The slot's cell holds that save, as this device has seen; empty for none. A slot that holds it too is settled.
     static void NoteCloudCopy(int slot, std::string_view checksum);
+    /// What `NoteCloudCopy` noted last; nothing when the slot's cell has not been seen.
+    static std::optional<std::string> SeenInCell(int slot);
     /// The slot holds a save made here that its cell lacks, and the cell is as this device last saw it.
     static bool IsAheadOfCloud(int slot, std::string_view cellChecksum);
     /// Starts a backend call and gives its value, or nothing when it fails or the player has signed out meanwhile.
     template <class T, class Call>
     Task<std::optional<T>> Ask(Call call)
     {
+        co_return (co_await AskWithCode<T>(std::move(call))).value;
+    }
+    /// The same, keeping the code of a failure. A refusal because the cell has changed is noted for `TakeRefusal`.
+    template <class T, class Call>
+    Task<Answer<T>> AskWithCode(Call call)
+    {
         const int signOuts = _signOuts;
-        auto answer = co_await AnswerOf<T>(std::move(call));
-        co_return signOuts == _signOuts ? std::move(answer) : std::nullopt;
+        auto answer = co_await AnswerWithCodeOf<T>(std::move(call));
+        if (signOuts != _signOuts)
+            co_return Answer<T>{};
+        _refused = _refused || answer.errorCode == CorvaneSDK::ERR_CELL_CHANGED;
+        co_return answer;
     }
     Task<bool> FetchCellList();
+    Routine LookAtCell(int slot, bool lowestFree, std::function<void(CellCheck)> onChecked);
 
     Routine FetchAndSync(std::function<void()> onFailed);
     Status SyncSlot(int slot);
@@ -140,7 +189,7 @@ private:
     Task<bool> UploadInTurn(int localSlot, int cloudSlot);
     Task<bool> _UploadFileSave(int localSlot, int cloudSlot);
     Task<bool> EnsureCell(int slot, CellUpload upload);
-    Status AcceptUpload(int localSlot, int cloudSlot, const GameCellDTO& record);
+    Status AcceptUpload(int localSlot, int cloudSlot, const CellUpload& upload, const GameCellDTO& record);
 
     Component& _owner;
     bool _isCloudSave = true;
@@ -161,6 +210,10 @@ private:
 
     float _uploadDelay = 0;
     bool _uploading = false;
+    /// By slot: the cell's checksum that the player agreed to replace.
+    std::map<int, std::string> _agreed;
+    bool _refused = false;
+    std::vector<int> _keptAside;
 };
 
 } // namespace zarnok

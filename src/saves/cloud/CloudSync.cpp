@@ -93,6 +93,12 @@ Routine CloudSaves::CatchUpCloud(int slot)
     FinishSyncIfIdle();
 }
 
+void CloudSaves::TakeCloudCopy(int slot)
+{
+    if (const Cell* cell = _GetCell(slot); cell && !cell->checksum.empty() && !HoldsSameSave(slot, *cell))
+        _DownloadFileSave(slot, *cell);
+}
+
 void CloudSaves::_DownloadFileSave(int slot, const Cell& cell)
 {
     http::Send(&_downloads[slot], http::Get(cell.url), [this, slot, cell](const http::Response& response) {
@@ -121,7 +127,14 @@ Status CloudSaves::KeepDisplacedSave(int slot)
         return Ok;
     // A file that cannot be read has no checksum. Backing it up then fails, which keeps it where it is.
     const std::string checksum = saves.GetSlotChecksum(slot);
-    return !checksum.empty() && IsInCloud(checksum) ? Ok : saves.BackUp(slot);
+    if (!checksum.empty() && IsInCloud(checksum))
+        return Ok;
+    // A save made here may have been told as saved, so the player is told where it went.
+    const bool madeHere = IsMadeHere(slot);
+    Status kept = saves.BackUp(slot);
+    if (kept && madeHere && std::ranges::count(_keptAside, slot) == 0)
+        _keptAside.push_back(slot);
+    return kept;
 }
 
 void CloudSaves::NoteSyncStep(const Status& outcome)

@@ -38,6 +38,15 @@ void EndSave(int slot, bool succeeded, const SaveStateCompleted& onCompleted)
         onCompleted(succeeded);
 }
 
+/// The slot's recorded details are the cell's, to the second that a cell's date keeps.
+bool SaysTheSame(int slot, const CloudSaves::Cell& cell)
+{
+    GameSave& saves = GameSave::Instance();
+    const auto time = ParseCellDate(cell.dateUpdate);
+    return time && *time / 1000 == saves.GetSlotModifyTime(slot) / 1000 && cell.lang == saves.GetSlotLanguage(slot) &&
+           (cell.cheat.empty() || (strings::ToLower(cell.cheat) == "true") == saves.GetSlotCheatStatus(slot));
+}
+
 void TakeOver(CloudSaves::Cell& cell, const GameCellDTO& record)
 {
     cell.checksum = record.checksum;
@@ -49,22 +58,49 @@ void TakeOver(CloudSaves::Cell& cell, const GameCellDTO& record)
 
 } // namespace
 
-void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
+int CloudSaves::SlotToSave(int slot)
 {
     for (int lower = GameSave::SlotOfCurrentGame(0); lower < slot; ++lower)
-        if (!IsSlotTaken(lower))
+        if (!IsSlotTaken(lower)) {
             slot = lower;
-    slot = NetworkManager::IsConnect() ? std::clamp(slot, kOfflineSlot, GameSave::totalSlot() - 1) : kOfflineSlot;
+            break;
+        }
+    return NetworkManager::IsConnect() ? std::clamp(slot, kOfflineSlot, GameSave::totalSlot() - 1) : kOfflineSlot;
+}
 
-    // Marked before the file can exist: an offline save that nothing offers would be deleted by the next save, and a
-    // save here that the next synchronisation took for the cloud's would be replaced by it.
+void CloudSaves::CheckCell(int slot, bool lowestFree, std::function<void(CellCheck)> onChecked)
+{
+    _owner.StartRoutine(LookAtCell(slot, lowestFree, std::move(onChecked)));
+}
+
+Routine CloudSaves::LookAtCell(int slot, bool lowestFree, std::function<void(CellCheck)> onChecked)
+{
+    using enum CellCheck::Outcome;
+    if (_cells && CorvaneSDK::instance()->IsAuthenticated() && !co_await FetchCellList())
+        co_return onChecked({.outcome = Failed, .slot = slot});
+    // A cell that has come to light may take a slot below, so the slot follows from the fresh list.
+    const int target = lowestFree ? SlotToSave(slot) : slot;
+    const Cell* cell =
+        target == kOfflineSlot || !CorvaneSDK::instance()->IsAuthenticated() ? nullptr : _GetCell(target);
+    const std::string seen = SeenInCell(target).value_or("");
+    // A cell that holds what this device last saw there, or what its slot holds, has no save of another device's.
+    if (!cell || cell->checksum.empty() || strings::EqualsIgnoreCase(cell->checksum, seen) ||
+        strings::EqualsIgnoreCase(cell->checksum, GameSave::Instance().GetSlotChecksum(target)))
+        co_return onChecked({.outcome = Clear, .slot = target});
+    co_return onChecked({.outcome = Changed,
+                         .slot = target,
+                         .checksum = cell->checksum,
+                         .savedAt = ParseCellDate(cell->dateUpdate).value_or(0)});
+}
+
+void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
+{
+    slot = SlotToSave(slot);
+
+    // Marked before the file can exist: an offline save that nothing offers would be deleted by the next save.
     const bool wasWaiting = HasLocalSaveForReconnect();
-    if (slot == kOfflineSlot) {
+    if (slot == kOfflineSlot)
         SetHasLocalSaveForReconnect(true);
-    } else {
-        MarkSavedHere(slot);
-        prefs::Save();
-    }
     bool saved = false;
     GameSave::Instance().Save(slot, [&](bool succeeded) { saved = succeeded; });
     if (!saved) {
@@ -75,6 +111,12 @@ void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
 
     // A download that is still on its way would put the older save back.
     _downloads.erase(slot);
+    // The mark goes to disk with the details. Until they are there the save is undone at the next start, so the
+    // synchronisation never meets the save without its mark.
+    if (slot != kOfflineSlot) {
+        MarkSavedHere(slot);
+        NoteMadeHere(slot, GameSave::Instance().GetSlotChecksum(slot));
+    }
     // Unconfirmed, the save would be undone at the next start, so it is not reported as done.
     if (Status recorded = RecordNewSave(slot); !recorded) {
         Warn("{}", recorded.error().message);
@@ -130,6 +172,9 @@ Task<bool> CloudSaves::_UploadFileSave(int localSlot, int cloudSlot)
                       .language = saves.GetSlotLanguage(localSlot),
                       .cheat = saves.GetSlotCheatStatus(localSlot),
                       .bytes = *bytes};
+    // What the player agreed to replace holds for this one upload; otherwise what this device last saw there.
+    const auto agreed = _agreed.extract(cloudSlot);
+    upload.replaces = agreed ? std::optional(agreed.mapped()) : SeenInCell(cloudSlot);
     if (!co_await EnsureCell(cloudSlot, upload))
         co_return false;
     upload.cellID = _GetCellID(cloudSlot);
@@ -141,7 +186,7 @@ Task<bool> CloudSaves::_UploadFileSave(int localSlot, int cloudSlot)
             break;
         if (record->status == CorvaneSDK::NOT_UPLOADED)
             continue;
-        const Status accepted = AcceptUpload(localSlot, cloudSlot, *record);
+        const Status accepted = AcceptUpload(localSlot, cloudSlot, upload, *record);
         if (!accepted)
             Warn("cloud upload: {}", accepted.error().message);
         co_return bool(accepted);
@@ -157,10 +202,14 @@ Task<bool> CloudSaves::EnsureCell(int slot, CellUpload upload)
         if (!co_await FetchCellList())
             co_return false;
         // The player has not agreed to overwrite a save that has only now come to light.
-        if (const Cell* cell = _GetCell(slot); cell && !cell->checksum.empty())
+        if (const Cell* cell = _GetCell(slot); cell && !cell->checksum.empty()) {
+            _refused = true;
             co_return false;
+        }
     }
     for (int created = 0; created < GameSave::kSlotsPerGame && !_GetCell(slot); ++created) {
+        // Named, so that a backend can refuse a cell that another device has just created for the same slot.
+        upload.place = static_cast<int>(filterCell(slot / GameSave::kSlotsPerGame).size());
         const auto record = co_await Ask<GameCellDTO>(
             [&](auto succeed, auto failed) { CorvaneSDK::instance()->CreateGameCell_New(upload, succeed, failed); });
         if (!record) {
@@ -174,24 +223,31 @@ Task<bool> CloudSaves::EnsureCell(int slot, CellUpload upload)
     co_return _GetCell(slot) != nullptr;
 }
 
-Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const GameCellDTO& record)
+Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const CellUpload& upload, const GameCellDTO& record)
 {
     const auto cell = std::ranges::find(*_cells, record.gameCellId, &Cell::gameCellId);
     if (cell == _cells->end())
         return Error{"the answer describes an unknown cell"};
     TakeOver(*cell, record);
 
+    GameSave& saves = GameSave::Instance();
     if (localSlot != cloudSlot) {
         _downloads.erase(cloudSlot);
-        if (Status copied = GameSave::Instance().Copy(localSlot, cloudSlot); !copied)
-            return copied;
+        // The bytes that went up: the local file may hold a later save by now.
+        if (Status written = files::Replace(saves.GetSlotPath(cloudSlot), *upload.bytes); !written)
+            return written;
+        NoteMadeHere(cloudSlot, upload.checksum);
     }
     NoteCloudCopy(cloudSlot, cell->checksum);
     // A later save may have taken the slot meanwhile; its own upload follows, and the details are its.
-    if (!strings::EqualsIgnoreCase(GameSave::Instance().GetSlotChecksum(cloudSlot), cell->checksum)) {
+    if (!strings::EqualsIgnoreCase(saves.GetSlotChecksum(cloudSlot), cell->checksum)) {
         prefs::Save();
         return Ok;
     }
+    // The details that the save recorded are those the cell now has. What was just noted may wait for the next write:
+    // a start that lacks it finds the slot holding its cell's save, which settles the slot as well.
+    if (localSlot == cloudSlot && SaysTheSame(cloudSlot, *cell))
+        return Ok;
     // The save stands in the slot, confirmed, and in its cell. Details that cannot be recorded now leave the slot the
     // file's own time, and do not make it a failed save.
     if (Status recorded = RecordDetails(cloudSlot, *cell); !recorded)

@@ -70,7 +70,10 @@ void CorvaneSDK::CreateGameCell_New(const CellUpload& upload, OnSucceed<GameCell
             succeed(std::move(cell));
         return usable;
     };
-    Exchange({http::PostForm(BASE_CLOUD_URL + "games/cloud/cells", WithLabels({}, upload))}, read, std::move(failed));
+    http::Fields fields = WithLabels({}, upload);
+    if (upload.place)
+        fields.emplace_back("slot", std::to_string(*upload.place));
+    Exchange({http::PostForm(BASE_CLOUD_URL + "games/cloud/cells", fields)}, read, std::move(failed));
 }
 
 void CorvaneSDK::UploadSave_New(const CellUpload& upload, OnSucceed<GameCellDTO> succeed, OnFailed failed)
@@ -122,11 +125,13 @@ void CorvaneSDK::ProcessUploadSave_New(const CellUpload& upload, const std::stri
 
 void CorvaneSDK::ProcessUploadSaveData_New(const CellUpload& upload, OnSucceed<GameCellDTO> succeed, OnFailed failed)
 {
-    const http::Fields form = WithLabels({{"id", upload.cellID},
-                                          {"checksum", upload.checksum},
-                                          {"hoursNumber", std::to_string(upload.hoursNumber)},
-                                          {"updateDate", std::to_string(upload.dateUpdate)}},
-                                         upload);
+    http::Fields form = WithLabels({{"id", upload.cellID},
+                                    {"checksum", upload.checksum},
+                                    {"hoursNumber", std::to_string(upload.hoursNumber)},
+                                    {"updateDate", std::to_string(upload.dateUpdate)}},
+                                   upload);
+    if (upload.replaces)
+        form.emplace_back("replaces", *upload.replaces);
     const auto read = [succeed = std::move(succeed), failed,
                        checksum = upload.checksum](const ResultMessage<Json>& envelope, const std::string&) {
         // An answer without a record confirms no upload either.

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace zarnok {
-namespace {
 
 std::string FormatLocalTime(std::int64_t unixTime)
 {
@@ -16,8 +15,6 @@ std::string FormatLocalTime(std::int64_t unixTime)
     std::tm local{};
     return localtime_r(&seconds, &local) ? fmt::format("{:%d/%m/%Y %H:%M:%S}", local) : "";
 }
-
-} // namespace
 
 void ButtonSaveSlot::SetNew()
 {

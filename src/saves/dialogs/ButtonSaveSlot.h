@@ -4,6 +4,9 @@
 
 namespace zarnok {
 
+/// A save's time as a slot shows it, in the device's time zone; `unixTime` in milliseconds since 1970 UTC.
+std::string FormatLocalTime(std::int64_t unixTime);
+
 /// The card of one save slot.
 class ButtonSaveSlot final : public ui::Button {
 public:

@@ -3,14 +3,21 @@
 #include "backend/AccountManager.h"
 #include "frame/GameManager.h"
 #include "frame/localization/MyLocalizationManager.h"
+#include "platform/codec/Strings.h"
+
+#include <fmt/ranges.h>
 
 namespace zarnok {
 
 bool SaveSyncPrompt::WaitIfNeeded()
 {
     AccountManager& account = *AccountManager::instance();
-    if (!account.HasSyncToAwait())
-        return false;
+    if (!account.HasSyncToAwait()) {
+        if (!account.HasKeptAside())
+            return false;
+        Proceed();
+        return true;
+    }
     account.RegisterSaveSyncingCallback(Bind(this, &SaveSyncPrompt::_OnSaveSyncSuccess),
                                         Bind(this, &SaveSyncPrompt::_OnSaveSyncFail));
     CloseSyncingDialog();
@@ -24,10 +31,25 @@ void SaveSyncPrompt::CloseSyncingDialog()
         dialog->FinishedLoading();
 }
 
+void SaveSyncPrompt::Proceed()
+{
+    const std::vector<int> kept = AccountManager::instance()->TakeKeptAside();
+    if (kept.empty())
+        return _onDone();
+    std::vector<std::string> games;
+    games.reserve(kept.size());
+    for (const int slot : kept)
+        games.push_back(std::to_string(slot % GameSave::kSlotsPerGame + 1));
+    GameManager::CreateConfirmationDialog(
+        "", LoadKey("_DIALOG_TITLE_SAVE_OTHER_DEVICE"),
+        strings::Format(LoadKey("_DIALOG_CONTENT_SAVE_KEPT_ASIDE"), fmt::format("{}", fmt::join(games, ", "))),
+        Guard([this](const std::string&) { _onDone(); }));
+}
+
 void SaveSyncPrompt::_OnSaveSyncSuccess()
 {
     CloseSyncingDialog();
-    _onDone();
+    Proceed();
 }
 
 void SaveSyncPrompt::_OnSaveSyncFail(CloudSaves::ESaveSyncingError error)
@@ -55,7 +77,7 @@ void SaveSyncPrompt::OnClickContinue(const std::string&)
 {
     // Otherwise the slot dialog would at once wait for the same downloads again.
     AccountManager::instance()->SetIsSaveSyncing(false);
-    _onDone();
+    Proceed();
 }
 
 } // namespace zarnok

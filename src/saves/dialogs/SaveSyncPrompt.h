@@ -12,11 +12,13 @@ public:
     /// `onDone` runs after a success, and when the player chooses to continue.
     explicit SaveSyncPrompt(std::function<void()> onDone) : _onDone(std::move(onDone)) {}
 
-    /// False when there is nothing to wait for.
+    /// False when there is nothing to wait for, nor to tell.
     bool WaitIfNeeded();
 
 private:
     void CloseSyncingDialog();
+    /// Tells of each save made here that gave way to another device's, and then goes on.
+    void Proceed();
     void _OnSaveSyncSuccess();
     void _OnSaveSyncFail(CloudSaves::ESaveSyncingError error);
     void _OnClickSyncAgain(const std::string& data);

@@ -20,6 +20,8 @@ void SaveDataGameFlow::UpdateFlow()
         return;
     case SaveGameFlow::START_SAVE:
         return Validate();
+    case SaveGameFlow::CHECK_CELL:
+        return CheckCell(true, [this] { _state = SaveGameFlow::CONFIRM; });
     case SaveGameFlow::CONFIRM:
         return AskForSaveConfirmation();
     case SaveGameFlow::SAVE:
@@ -31,7 +33,7 @@ void SaveDataGameFlow::Validate()
 {
     const auto confirm = [this] { _state = SaveGameFlow::CONFIRM; };
     if (NetworkManager::IsConnect())
-        return CheckAccount(confirm);
+        return CheckAccount([this] { _state = SaveGameFlow::CHECK_CELL; });
 
     GameManager::CreateYesNoDialog("", LoadKey("_DIALOG_TITLE_SAVE_WITHOUT_INTERNET"),
                                    LoadKey("_DIALOG_CONTENT_SAVE_WITHOUT_INTERNET"), LoadKey("_DIALOG_BUTTON_OK"),
@@ -44,7 +46,7 @@ void SaveDataGameFlow::AskForSaveConfirmation()
     // Without internet the tapped slot is not written, so there is nothing to ask. The save then follows in this very
     // frame, before the connection can come back.
     if (NetworkManager::IsConnect())
-        ConfirmOverwrite([this] { _state = SaveGameFlow::SAVE; });
+        ConfirmReplace([this] { _state = SaveGameFlow::SAVE; });
     else
         Save();
 }
@@ -52,6 +54,7 @@ void SaveDataGameFlow::AskForSaveConfirmation()
 void SaveDataGameFlow::Save()
 {
     _dialogLoading = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVING"));
+    (void)AccountManager::instance()->TakeRefusal();
     AccountManager::instance()->SaveGame(Slot(), Bind(this, &SaveDataGameFlow::_OnSaveCompleted));
 }
 
@@ -60,6 +63,11 @@ void SaveDataGameFlow::_OnSaveCompleted(bool succeeded)
     if (const auto dialog = std::exchange(_dialogLoading, nullptr))
         dialog->FinishedLoading();
     GameManager::CloseAllLoadingDialogs();
+    // Another device wrote to the cell meanwhile, and the backend kept its save: the player is asked about it.
+    if (!succeeded && AccountManager::instance()->TakeRefusal()) {
+        _state = SaveGameFlow::CHECK_CELL;
+        return;
+    }
     OnCompleteFlow(succeeded);
 }
 

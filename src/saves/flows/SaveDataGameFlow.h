@@ -14,7 +14,7 @@ public:
     void UpdateFlow() override;
 
 private:
-    enum class SaveGameFlow { NONE, START_SAVE, CONFIRM, SAVE };
+    enum class SaveGameFlow { NONE, START_SAVE, CHECK_CELL, CONFIRM, SAVE };
 
     void Validate();
     void AskForSaveConfirmation();

@@ -18,7 +18,9 @@ void UploadDataGameFlow::UpdateFlow()
     case UploadGameFlow::NONE:
         return;
     case UploadGameFlow::START_UPLOAD:
-        return ConfirmOverwrite([this] { _state = UploadGameFlow::UPLOAD; });
+        return CheckCell(false, [this] { _state = UploadGameFlow::CONFIRM; });
+    case UploadGameFlow::CONFIRM:
+        return ConfirmReplace([this] { _state = UploadGameFlow::UPLOAD; });
     case UploadGameFlow::UPLOAD:
         return Upload();
     }
@@ -28,6 +30,7 @@ void UploadDataGameFlow::Upload()
 {
     GameManager::FinishLoadingDialog();
     GameManager::mLoadingDialog = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVING"));
+    (void)AccountManager::instance()->TakeRefusal();
     AccountManager::instance()->UploadLocalSave(Slot(), Bind(this, &UploadDataGameFlow::_OnUploadCompleted));
 }
 
@@ -37,6 +40,11 @@ void UploadDataGameFlow::_OnUploadCompleted(bool succeeded)
     if (succeeded)
         AccountManager::instance()->SetHasLocalSaveForReconnect(false);
     GameManager::FinishLoadingDialog();
+    // Another device wrote to the cell meanwhile, and the backend kept its save: the player is asked about it.
+    if (!succeeded && AccountManager::instance()->TakeRefusal()) {
+        _state = UploadGameFlow::START_UPLOAD;
+        return;
+    }
     OnCompleteFlow(succeeded);
 }
 

@@ -11,7 +11,7 @@ public:
     void UpdateFlow() override;
 
 private:
-    enum class UploadGameFlow { NONE, START_UPLOAD, UPLOAD };
+    enum class UploadGameFlow { NONE, START_UPLOAD, CONFIRM, UPLOAD };
 
     void Upload();
     void _OnUploadCompleted(bool succeeded);

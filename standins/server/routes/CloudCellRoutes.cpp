@@ -1,11 +1,17 @@
 // Cloud saves. A cell's file is posted to storage under a pending key, and replaces the cell's save only when the
 // metadata names its checksum. So an upload that breaks off leaves the old save whole.
+//
+// Two devices of one player may write at once. The optional "replaces" of the metadata and "slot" of a creation name
+// what the device believes the cell holds and where the new cell goes; when the belief is stale the request is refused
+// with kChanged, and nothing changes.
 
 #include "standins/server/Crypto.h"
 #include "standins/server/routes/ObjectStorage.h"
 
 namespace zarnok::server {
 namespace {
+
+constexpr int kChanged = 409;
 
 struct Cell {
     std::string id;
@@ -78,8 +84,22 @@ Reply List(Server& server, const Request& request)
     return Success(list);
 }
 
+/// How many cells the player has for that game. Cells from before categories were kept count for the first game.
+std::int64_t CellsOfGame(Database& db, const std::string& player, const std::string& category)
+{
+    return db
+        .QueryOne("SELECT COUNT(*) FROM cells WHERE player = ? AND (category = ? OR (? = '0' AND "
+                  "(category = '' OR category IS NULL)))",
+                  {player, category, category})
+        ->Int(0);
+}
+
 Reply Create(Database& db, const Request& request)
 {
+    // A cell's slot is its place among the game's cells, so a creation for a slot that has one would land beyond it.
+    if (request.params.contains("slot") &&
+        request.IntParam("slot") != CellsOfGame(db, request.playerId, request.Param("category")))
+        return Refusal(kChanged, kChanged, "The slot has a cell already");
     Cell cell{.id = RandomHex(24), .created = Now(), .updated = Now()};
     TakeLabels(cell, request);
     Store(db, request.playerId, cell);
@@ -97,6 +117,8 @@ Reply Update(Server& server, const Request& request, Cell cell)
     const auto updated = request.IntParam("updateDate");
     if (!updated)
         return Refusal(400, 400, "Not a date");
+    if (request.params.contains("replaces") && request.Param("replaces") != cell.checksum)
+        return Refusal(kChanged, kChanged, "The cell holds another save");
     const auto file = storage::Get(db, cell.PendingKey());
     if (!file || UpperCaseMd5(*file) != request.Param("checksum"))
         return Success(Describe(cell, "NOT_UPLOADED"));

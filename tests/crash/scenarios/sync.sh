@@ -1,4 +1,4 @@
-# A player's later save from her tablet reaches her phone, whose own save is kept as the backup.
+# A player's later save from her tablet reaches her phone, whose own save is kept as the backup, and she is told so.
 device=phone
 
 prepare() {
@@ -29,6 +29,12 @@ STEPS
 journey() {
     drive <<STEPS
       $WELCOME_BACK
-      $(LOAD_SLOT 1 500000)
+      tap BtnStart
+      tap BtnLoad
+      expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE
+      tap BtnOK
+      tap Slot1
+      expect game playing
+      expect memory score 0x500000
 STEPS
 }
