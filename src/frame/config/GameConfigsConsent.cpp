@@ -1,6 +1,7 @@
 #include "backend/AccountManager.h"
 #include "frame/config/GameConfigs.h"
 #include "frame/device/DeviceQueries.h"
+#include "platform/Log.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/Strings.h"
 #include "services/consent/AgeGateSceneTest.h"
@@ -59,6 +60,19 @@ std::optional<CountryType> TypeOf(std::string_view word)
     return std::nullopt;
 }
 
+/// A word that is no region type leaves the country's type as it was, which a publisher would hardly notice otherwise.
+void ReportUnknownTypes(const std::vector<CountryEntry>& entries)
+{
+    std::map<std::string, std::vector<std::string>> countriesByWord;
+    for (const CountryEntry& entry : entries)
+        if (entry.id != "default" && !TypeOf(entry.type))
+            countriesByWord[entry.type].push_back(entry.id);
+    for (const auto& [word, countries] : countriesByWord)
+        Warn("the country index gives {} the type \"{}\", which is none of \"{}\", \"{}\" and \"{}\": their type "
+             "stays as it was",
+             fmt::join(countries, ", "), word, strRegionTypeConsent, strRegionTypeCOPPA, strRegionTypeCCPA);
+}
+
 void TakeRegion(const std::vector<CountryEntry>& entries, std::string_view country)
 {
     for (const CountryEntry& entry : entries) {
@@ -92,6 +106,7 @@ Status GameConfigs::UpdateCountryIndex(std::string_view country_regulations)
     const std::optional<std::vector<CountryEntry>> entries = ParseCountryIndex(country_regulations);
     if (!entries)
         return Error{"the country index is malformed"};
+    ReportUnknownTypes(*entries);
     TakeRegion(*entries, strings::ToLower(CountryCode()));
 
     const bool sameRules = eCountryType == SavedCountryType() && userAgeGateUnderage == SavedLimitUnderAge() &&

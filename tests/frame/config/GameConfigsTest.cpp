@@ -133,6 +133,23 @@ TEST(Consent, TheCountryIndexGivesTheRegion)
     }
 }
 
+TEST(Consent, AnEntryOfAnUnknownTypeIsReported)
+{
+    const auto warnings = [](const std::string& index) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(GameConfigs::UpdateCountryIndex(index));
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(warnings(*resources::LoadText("Configs/country_regulation")), "");
+
+    const std::string reported = warnings(R"({"countries": [{"id": "default", "type": "legal", "age": 13},
+        {"id": "FR", "type": "gdpr", "age": 15}, {"id": "de", "type": "gdpr", "age": 16},
+        {"id": "us", "type": "legal", "age": 14}]})");
+    EXPECT_THAT(reported, testing::HasSubstr(R"(gives fr, de the type "gdpr", which is none of "consent")"));
+    EXPECT_THAT(reported, testing::HasSubstr(R"(gives us the type "legal")"));
+    EXPECT_THAT(reported, testing::Not(testing::HasSubstr("default")));
+}
+
 TEST(Consent, AMalformedIndexChangesNothingButStillCompletes)
 {
     ASSERT_TRUE(GameConfigs::UpdateCountryIndex(kCalifornianIndex));

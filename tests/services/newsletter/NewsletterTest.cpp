@@ -111,6 +111,10 @@ TEST_F(NewsletterTest, EveryFailureIsReportedOnceAndRecordsNoConsent)
     settings::Merge({{"customerDataLogin", "silent"}});
     EXPECT_EQ(SignUp(), "102: TimeOut");
     EXPECT_THAT(SdkCalls("customer-data", "event"), IsEmpty());
+
+    settings::Merge({{"customerDataLogin", ""}, {"customerDataSecret", ""}});
+    StartCustomerData();
+    EXPECT_THAT(SignUp(), StartsWith("401: ")) << "the platform starts only with its key and secret";
 }
 
 TEST_F(NewsletterTest, TheMailingListKnowsItsMembers)
