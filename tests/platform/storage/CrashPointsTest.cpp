@@ -2,9 +2,11 @@
 
 #include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
+#include "tests/support/FailingCalls.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -105,6 +107,28 @@ TEST(CrashPoints, APowerCutKeepsNothingOfAFlushThatFailed)
         EXPECT_EXIT(WriteInPlaceFlushAndCut(file, image, failing), testing::KilledBySignal(SIGKILL), "");
         EXPECT_EQ(*files::Read(image / "slot"), failing ? "old" : "new") << failing;
     }
+}
+
+/// A file is removed on a file system that cannot flush a folder, which says so with EINVAL; then the power goes.
+void DeleteWhereFoldersCannotBeFlushedAndCut(const fs::path& file, const fs::path& image)
+{
+    setenv("ZARNOK_CRASH_POWER_CUT", image.c_str(), 1);
+    setenv("ZARNOK_CRASH_AT", "3", 1);
+    if (!FailSystemCall(SYS_fsync, EINVAL) || !files::Delete(file))
+        std::_Exit(2);
+    zarnok_crash_point("write", (file.parent_path() / "next").c_str());
+    std::_Exit(9);
+}
+
+TEST(CrashPoints, APowerCutKeepsWhatAFolderFlushRefusedWithEinvalWouldHaveRemoved)
+{
+    const fs::path file = files::DataFolder() / "old";
+    const fs::path image = files::DataFolder() / "cut";
+    EXPECT_EXIT(((void)files::Replace(file, "old"), std::_Exit(0)), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(DeleteWhereFoldersCannotBeFlushedAndCut(file, image), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(files::Exists(file));
+    ASSERT_TRUE(files::IsFile(image / "old")) << "the folder's removal was never flushed";
+    EXPECT_EQ(*files::Read(image / "old"), "old");
 }
 
 TEST(CrashPoints, AKillAfterTheLastOperationIsNone)

@@ -6,20 +6,16 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SecretStore.h"
+#include "tests/support/FailingCalls.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
-#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -191,19 +187,10 @@ TEST(Files, NoPathLeavesTheDataFolderThroughALink)
 
 TEST(Files, NorWhereTheKernelHasNoOpenat2)
 {
+    // The kernel then answers openat2 as one that predates it.
     const auto withoutOpenat2 = [] {
-        // The kernel then answers openat2 as one that predates it.
-        std::array<sock_filter, 4> filter = {{
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        }};
-        const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        if (!FailSystemCall(SYS_openat2, ENOSYS))
             std::_Exit(2);
-        if (syscall(SYS_openat2, AT_FDCWD, ".", nullptr, 0) >= 0 || errno != ENOSYS)
-            std::_Exit(3);
     };
     EXPECT_EXIT((withoutOpenat2(), ExpectNothingLeavesThroughALink(), std::_Exit(testing::Test::HasFailure())),
                 testing::ExitedWithCode(0), "");
