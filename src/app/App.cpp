@@ -2,40 +2,42 @@
 
 #include "frame/config/GameConfigs.h"
 #include "frame/localization/MyLocalizationManager.h"
+#include "frame/startup/DataFolderNotices.h"
 #include "frame/theme/Theme.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
-#include "platform/codec/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Environment.h"
 #include "platform/graphics/Screen.h"
 #include "platform/storage/DataFolderLock.h"
 #include "standins/sdks/Install.h"
 
-#include <fmt/format.h>
-
 namespace zarnok {
 namespace {
 
-/// A second copy on the same folder would undo the first one's saves and settings, so it tells why it stops instead.
+/// Failures of the start go to the standard error stream at once, before any window waits for the player.
+Error Told(Error error)
+{
+    Warn("{}", error.message);
+    return error;
+}
+
+/// A second copy on the same folder would undo the first one's saves and settings, and a folder that cannot be used
+/// would lose them, so both tell why the app stops, in the window as well.
 Status TakeDataFolder()
 {
-    const auto locked = files::LockDataFolder();
-    if (!locked)
-        return locked.error();
-    if (*locked)
+    const files::FolderLock lock = files::LockDataFolder();
+    const auto lookup = &MyLocalizationManager::LoadKeyInSystemLanguage;
+    for (const datafolder::Notice& limit : datafolder::Limits(lock, lookup))
+        Warn("{}", limit.line);
+    const auto stop = datafolder::WhyNotStarting(lock, lookup);
+    if (!stop)
         return Ok;
-    const std::string folder = Environment::Current().dataFolder.string();
-    const std::string& product = device::App().productName;
+    Error error = Told({stop->line});
     if (Status fonts = theme::Load(); !fonts)
         Warn("{}", fonts.error().message);
-    screen::Alert(
-        strings::ReplaceAll(MyLocalizationManager::LoadKeyInSystemLanguage("_DATA_FOLDER_IN_USE_TITLE"), "{0}",
-                            product),
-        strings::ReplaceAll(MyLocalizationManager::LoadKeyInSystemLanguage("_DATA_FOLDER_IN_USE_BODY"), "{0}", folder));
-    return Error{fmt::format("the data folder {} is in use by another copy of {}; ZARNOK_DATA_DIR gives a second "
-                             "window a folder of its own",
-                             folder, product)};
+    screen::Alert(stop->title, stop->text);
+    return error;
 }
 
 } // namespace
@@ -43,7 +45,7 @@ Status TakeDataFolder()
 Status app::Start()
 {
     if (const auto environment = Environment::Parse(); !environment)
-        return environment.error();
+        return Told(environment.error());
     device::SetAppInfo({.productName = "Zarnok 2", .version = ZARNOK_VERSION, .packageId = "com.corvane.zarnok2"});
     if (Status taken = TakeDataFolder(); !taken)
         return taken;
@@ -51,9 +53,9 @@ Status app::Start()
     GameConfigs::LoadConfig();
 
     if (auto fonts = theme::Load(); !fonts)
-        return fonts;
+        return Told(fonts.error());
     if (const auto window = application::Open(); !window)
-        return Error{"cannot open a window: " + window.error().message};
+        return Told({"cannot open a window: " + window.error().message});
     CreateManagers();
     RegisterScenes();
     return Ok;

@@ -7,7 +7,8 @@ namespace zarnok::app {
 
 inline constexpr char kFirstScene[] = "Logo";
 
-/// Opens the window and creates the managers. The caller then loads a scene and runs the frames.
+/// Opens the window and creates the managers. The caller then loads a scene and runs the frames. On failure it has
+/// told why on the standard error stream and, where the player can do something about it, in the window.
 Status Start();
 
 // The steps of `Start`.

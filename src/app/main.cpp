@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "platform/Application.h"
-#include "platform/Log.h"
 #include "platform/scene/World.h"
 
 #include <cstdlib>
@@ -9,10 +8,8 @@ int main()
 {
     using namespace zarnok;
 
-    if (const Status started = app::Start(); !started) {
-        Warn("{}", started.error().message);
+    if (!app::Start())
         return EXIT_FAILURE;
-    }
     World::LoadScene(app::kFirstScene);
     application::Run();
     application::Close();

@@ -22,3 +22,21 @@ drive <<'STEPS'
   expect text _FORCED_UPDATE_HEADER
   shot forced-update.png
 STEPS
+
+# What a player who starts on a folder that cannot be locked, or written to, is told.
+drive_unlockable <<'STEPS'
+  boot
+  expect text _DATA_FOLDER_UNGUARDED_TITLE
+  shot data-folder-unguarded.png
+  tap BtnOK
+  expect scene MainMenu
+STEPS
+if can_mount_read_only; then
+    drive_read_only <<'STEPS'
+      boot
+      expect text _DATA_FOLDER_READ_ONLY_TITLE
+      shot data-folder-read-only.png
+      tap BtnOK
+      expect scene MainMenu
+STEPS
+fi

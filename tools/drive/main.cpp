@@ -30,10 +30,9 @@ bool RunSteps(std::istream& input)
 
 int main()
 {
-    if (const auto started = zarnok::drive::Start(); !started) {
-        fmt::print(stderr, "zarnok-drive: {}\n", started.error().message);
+    // The app has said why.
+    if (!zarnok::drive::Start())
         return EXIT_FAILURE;
-    }
     const bool passed = RunSteps(std::cin);
     zarnok::application::Close();
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -6,6 +6,7 @@
 #include "frame/device/NetworkManager.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "frame/scenes/SceneController.h"
+#include "frame/startup/DataFolderNotices.h"
 #include "saves/GameSave.h"
 #include "services/consent/AttManager.h"
 #include "services/cross_promotion/CrossPromoManager.h"
@@ -36,6 +37,19 @@ Routine TellIfSettingsWereReset()
     if (GameManager::CreateConfirmationDialog({}, LoadKey("_SETTINGS_RESET_TITLE"), LoadKey("_SETTINGS_RESET_CONTENT"),
                                               closed))
         co_await closed;
+}
+
+/// A player who plays on regardless learns it before the first save that would be lost or undone. Told once a run.
+Routine TellDataFolderLimits()
+{
+    static bool told = false;
+    if (std::exchange(told, true))
+        co_return;
+    for (const datafolder::Notice& notice : datafolder::Limits(files::LockDataFolder(), LoadKey)) {
+        Completion<std::string> closed;
+        if (GameManager::CreateConfirmationDialog({}, notice.title, notice.text, closed))
+            co_await closed;
+    }
 }
 
 } // namespace
@@ -94,6 +108,7 @@ Routine SplashScene::MoveBarIE()
 
 Routine SplashScene::ContinueToMainMenu()
 {
+    co_await TellDataFolderLimits();
     co_await TellIfSettingsWereReset();
     if (IsConsentSettled()) {
         co_await AttManager::RequestAuthorizationTracking(true);

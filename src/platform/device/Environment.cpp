@@ -5,8 +5,6 @@
 #include "platform/device/Settings.h"
 #include "platform/storage/Files.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -48,11 +46,12 @@ void ReadLocale(Environment& environment)
     }
 }
 
+// Whether the folder can serve is for the start to find out, which tells the player in the window.
 bool ReadDataFolder(std::string_view value, Environment& environment)
 {
-    std::error_code ignored;
-    environment.dataFolder = std::filesystem::absolute(value, ignored);
-    return files::CreateFolder(environment.dataFolder) && access(environment.dataFolder.c_str(), W_OK) == 0;
+    std::error_code code;
+    environment.dataFolder = std::filesystem::absolute(value, code);
+    return !code;
 }
 
 bool ReadSettingsFile(std::string_view value, Environment& environment)
@@ -104,7 +103,7 @@ struct Rule {
 };
 
 constexpr Rule kRules[] = {
-    {"ZARNOK_DATA_DIR", ReadDataFolder, "a folder that can be written to"},
+    {"ZARNOK_DATA_DIR", ReadDataFolder, "a path"},
     {"ZARNOK_SETTINGS", ReadSettingsFile, "a file that holds a JSON object"},
     {"ZARNOK_EMULATOR_LIB", ReadEmulatorLibrary, "the path of a shared library"},
     {"ZARNOK_SCREEN", ReadScreen, "a size from 320x240 to 8192x8192, such as 1280x720"},

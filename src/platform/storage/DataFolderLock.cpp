@@ -1,47 +1,71 @@
 #include "platform/storage/DataFolderLock.h"
 
 #include "platform/device/Environment.h"
-#include "platform/storage/CrashPoints.h"
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <mutex>
+#include <optional>
 
 namespace zarnok::files {
+namespace {
 
-Result<bool> LockDataFolder()
+std::atomic<int> held = -1;
+
+FolderLock Take()
 {
-    // Held, and left open, for the life of the process: the system lets go when it ends, however it ends.
-    static int held = -1;
-    if (held >= 0)
-        return true;
     const Path folder = Environment::Current().dataFolder;
-    if (Status created = CreateFolder(folder); !created)
-        return created.error();
-    const Path lock = folder / "lock";
-    if (!IsFile(lock))
-        CrashPoint(Operation::Create, lock);
-    // A link planted in its place is not followed out of the folder, but replaced.
-    const auto openLock = [&] { return open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); };
-    int descriptor = openLock();
-    if (descriptor < 0 && errno == ELOOP && Delete(lock))
-        descriptor = openLock();
+    if (Status created = CreateFolder(folder); !created) {
+        // EEXIST: what stands at that name is no folder.
+        const int reason = errno == EEXIST ? ENOTDIR : errno;
+        return {.outcome = FolderLock::Outcome::Unusable, .error = reason != 0 ? reason : EIO};
+    }
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return Error{fmt::format("cannot open {}: {}", lock.string(), std::strerror(errno))};
+        return {.outcome = FolderLock::Outcome::Unusable, .error = errno};
+
+    FolderLock found{.outcome = FolderLock::Outcome::Held};
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
-        close(descriptor);
-        if (reason == EWOULDBLOCK)
-            return false;
-        return Error{fmt::format("cannot lock {}: {}", lock.string(), std::strerror(reason))};
+        // A lock on a file would need a name in the folder again, which anyone can replace; see docs/saves.md.
+        if (reason != ENOLCK && reason != EOPNOTSUPP) {
+            close(descriptor);
+            return {.outcome = reason == EWOULDBLOCK ? FolderLock::Outcome::InUse : FolderLock::Outcome::Unusable,
+                    .error = reason == EWOULDBLOCK ? 0 : reason};
+        }
+        found = {.outcome = FolderLock::Outcome::Unguarded, .error = reason};
     }
+    // A disk that the system remounted read-only after errors still holds the saves, which may be played.
+    if (faccessat(descriptor, ".", W_OK, AT_EACCESS) != 0)
+        found.writeError = errno;
+    // Left open: the system lets go of the lock when the process ends, however it ends.
     held = descriptor;
-    return true;
+    return found;
+}
+
+} // namespace
+
+FolderLock LockDataFolder()
+{
+    static std::mutex mutex;
+    static std::optional<FolderLock> taken;
+    const std::scoped_lock lock(mutex);
+    if (taken)
+        return *taken;
+    const FolderLock found = Take();
+    if (found.MayBeUsed())
+        taken = found;
+    return found;
+}
+
+int DataFolderDescriptor()
+{
+    return held;
 }
 
 } // namespace zarnok::files

@@ -10,9 +10,9 @@ namespace {
 TEST(Environment, NamesABadValueInOneLine)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"ZARNOK_SCREEN", "1280"},         {"ZARNOK_SCREEN", "0x0"},          {"ZARNOK_OFFLINE", "maybe"},
-        {"ZARNOK_LANGUAGE", "german"},     {"ZARNOK_COUNTRY", "1"},           {"ZARNOK_SETTINGS", "/dev/null"},
-        {"ZARNOK_EMULATOR_LIB", "/no.so"}, {"ZARNOK_DATA_DIR", "/dev/null/x"}};
+        {"ZARNOK_SCREEN", "1280"},        {"ZARNOK_SCREEN", "0x0"}, {"ZARNOK_OFFLINE", "maybe"},
+        {"ZARNOK_LANGUAGE", "german"},    {"ZARNOK_COUNTRY", "1"},  {"ZARNOK_SETTINGS", "/dev/null"},
+        {"ZARNOK_EMULATOR_LIB", "/no.so"}};
     for (const auto& [name, value] : cases) {
         setenv(name, value, 1);
         const Result<Environment> parsed = Environment::Parse();

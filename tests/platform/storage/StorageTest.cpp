@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -258,15 +259,64 @@ TEST(Files, AFailingDiskFailsTheReplaceAtEachStepAndKeepsTheOldFile)
     EXPECT_TRUE(files::Replace(file, "newer")) << "the fault was one-off";
 }
 
-TEST(Files, TheDataFolderLockReplacesAPlantedLinkAndCreatesNothingOutside)
+/// Whether another copy could take the folder now, by the folder itself.
+bool FolderIsFree()
+{
+    const int descriptor = open(files::DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool free = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    close(descriptor);
+    return free;
+}
+
+TEST(Files, WhateverStandsAtTheOldLockNameTheFolderIsLockedAndNothingOutsideIsTouched)
 {
     const fs::path outside = files::DataFolder().parent_path() / fmt::format("outside-{}", getpid());
-    fs::create_symlink(outside, files::DataFolder() / "lock");
-    const Result<bool> locked = files::LockDataFolder();
-    ASSERT_TRUE(locked) << locked.error().message;
-    EXPECT_TRUE(*locked);
-    EXPECT_FALSE(files::Exists(outside));
-    EXPECT_TRUE(files::IsFile(files::DataFolder() / "lock"));
+    const fs::path old = files::DataFolder() / "lock";
+    int olderCopy = -1;
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a link out of the folder", [&] { fs::create_symlink(outside, old); }},
+        {"a folder", [&] { fs::create_directory(old); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(old.c_str(), 0600), 0); }},
+        {"a file that an older copy locks",
+         [&] { ASSERT_EQ(flock(olderCopy = open(old.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600), LOCK_EX), 0); }},
+    };
+    for (const auto& [plant, make] : plants) {
+        SCOPED_TRACE(plant);
+        make();
+        const auto before = fs::symlink_status(old).type();
+        InEarlierRun([] {
+            const files::FolderLock lock = files::LockDataFolder();
+            if (lock.outcome != files::FolderLock::Outcome::Held || lock.writeError != 0 || FolderIsFree() ||
+                files::DataFolderDescriptor() < 0)
+                std::_Exit(1);
+        });
+        EXPECT_FALSE(files::Exists(outside));
+        EXPECT_EQ(fs::symlink_status(old).type(), before) << "what stood there was replaced";
+        fs::remove(old);
+    }
+    close(olderCopy);
+}
+
+TEST(Files, TheDataFolderLockKeepsASecondCopyOutWhateverHappensToTheNamesInIt)
+{
+    ASSERT_EQ(files::LockDataFolder().outcome, files::FolderLock::Outcome::Held);
+    // What an older copy locked, and what anyone may delete or plant.
+    fs::remove(files::DataFolder() / "lock");
+    fs::create_symlink("/nowhere", files::DataFolder() / "lock");
+    EXPECT_FALSE(FolderIsFree());
+    EXPECT_EQ(files::LockDataFolder().outcome, files::FolderLock::Outcome::Held) << "a later call gives the first";
+}
+
+TEST(Files, ACopyThatFindsTheFolderTakenWritesNothingAndMayTryAgainOnceItIsFree)
+{
+    const int other = open(files::DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    const auto before = std::distance(fs::directory_iterator(files::DataFolder()), {});
+    EXPECT_EQ(files::LockDataFolder().outcome, files::FolderLock::Outcome::InUse);
+    EXPECT_EQ(files::DataFolderDescriptor(), -1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(files::DataFolder()), {}), before);
+    close(other);
+    EXPECT_EQ(files::LockDataFolder().outcome, files::FolderLock::Outcome::Held) << "once the other copy ended";
 }
 
 TEST(Files, InsideRefusesPathsThatLeaveTheFolder)
