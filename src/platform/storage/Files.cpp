@@ -571,9 +571,12 @@ Status CreateFolder(const Path& path)
     if (mkdirat(entry->folder.Descriptor(), entry->name.c_str(), 0777) != 0) {
         if (errno != EEXIST)
             return Failure("create", path);
-        // A link or a file in its place is not taken for the folder.
-        if (const auto status = StatAt(*entry); !status || !S_ISDIR(status->st_mode))
-            return Error{fmt::format("cannot create {}: something else is in its place", path.string())};
+        // A link or a file in its place is not taken for the folder. The lock tells the player so by errno.
+        if (const auto status = StatAt(*entry); !status || !S_ISDIR(status->st_mode)) {
+            Error failure{fmt::format("cannot create {}: something else is in its place", path.string())};
+            errno = EEXIST;
+            return failure;
+        }
     }
     return FlushFolder(entry->folder, entry->folderPath);
 }
