@@ -11,8 +11,10 @@ namespace {
 
 std::optional<struct statx> Describe(const files::Path& path)
 {
+    // A link is no save, nor a file reached through one.
     struct statx file{};
-    if (statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &file) != 0 || !S_ISREG(file.stx_mode))
+    if (!files::IsFile(path) || statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &file) != 0 ||
+        !S_ISREG(file.stx_mode))
         return std::nullopt;
     return file;
 }
@@ -56,6 +58,8 @@ bool DeleteFile(const files::Path& path)
 
 Result<std::vector<files::Path>> ListFiles(const files::Path& folder)
 {
+    if (!files::IsFolder(folder))
+        return Error{fmt::format("cannot list {}: not a folder", folder.string())};
     std::vector<files::Path> paths;
     std::error_code code;
     for (std::filesystem::directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code))

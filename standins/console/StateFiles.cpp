@@ -54,13 +54,24 @@ std::string ReadFile(const std::string& path)
 }
 
 /// A host's tests may count the file operations of the process and end it at one of them, to see what a kill there
-/// leaves. The host offers the counter under this name; without one this does nothing.
-void CrashPoint(const char* operation, const std::string& path)
+/// leaves, or fail one as a failing disk would. The host offers the counter under this name; without one this does
+/// nothing. True to go on; false with errno set to fail the operation.
+bool CrashPoint(const char* operation, const std::string& path)
 {
-    using Point = void (*)(const char*, const char*);
+    using Point = int (*)(const char*, const char*);
     static const auto point = reinterpret_cast<Point>(dlsym(RTLD_DEFAULT, "zarnok_crash_point"));
-    if (point)
-        point(operation, path.c_str());
+    const int error = point ? point(operation, path.c_str()) : 0;
+    errno = error;
+    return error == 0;
+}
+
+/// Tells the host's counter that an fsync succeeded: only then does a power cut keep what it covered.
+void Flushed(const std::string& path)
+{
+    using Done = void (*)(const char*);
+    static const auto done = reinterpret_cast<Done>(dlsym(RTLD_DEFAULT, "zarnok_flushed"));
+    if (done)
+        done(path.c_str());
 }
 
 bool IsSet(const char* name, std::string_view value)
@@ -89,26 +100,27 @@ bool Flushes()
 bool WriteHalves(std::FILE* file, const std::string& path, std::string_view bytes)
 {
     for (const std::string_view half : {bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2)}) {
-        CrashPoint("write", path);
-        if (std::fwrite(half.data(), 1, half.size(), file) != half.size() || std::fflush(file) != 0)
+        if (!CrashPoint("write", path) || std::fwrite(half.data(), 1, half.size(), file) != half.size() ||
+            std::fflush(file) != 0)
             return false;
     }
     if (!Flushes())
         return true;
-    CrashPoint("flush", path);
-    return fsync(fileno(file)) == 0;
+    if (!CrashPoint("flush", path) || fsync(fileno(file)) != 0)
+        return false;
+    Flushed(path);
+    return true;
 }
 
 /// Leaves the old file whole when it fails, unless it writes in place.
 bool ReplaceFile(const std::string& path, std::string_view bytes)
 {
     const std::string draft = WritesInPlace() ? path : path + ".part";
-    if (!path.empty())
-        CrashPoint("create", draft);
     // A planted link in place of the draft or the file is not written through, nor is a FIFO waited on.
     const int descriptor =
-        path.empty() ? -1
-                     : open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        path.empty() || !CrashPoint("create", draft)
+            ? -1
+            : open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
     if (!file) {
         if (descriptor >= 0)
@@ -120,12 +132,11 @@ bool ReplaceFile(const std::string& path, std::string_view bytes)
     if (draft == path)
         return written;
     if (written) {
-        CrashPoint("rename", path);
-        if (std::rename(draft.c_str(), path.c_str()) == 0)
+        if (CrashPoint("rename", path) && std::rename(draft.c_str(), path.c_str()) == 0)
             return true;
     }
-    CrashPoint("unlink", draft);
-    std::remove(draft.c_str());
+    if (CrashPoint("unlink", draft))
+        std::remove(draft.c_str());
     return false;
 }
 

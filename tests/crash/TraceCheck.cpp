@@ -22,8 +22,10 @@ std::string Normal(const std::string& path)
 
 std::vector<std::string> UnflushedConfirmations(std::string_view trace)
 {
-    // The number of the last change and of the last flush of each path; a kill's own operation was never done.
+    // The number of the last change and of the last flush of each path; a kill's own operation was never done, and a
+    // flush counts only where its success is noted after it.
     std::map<std::string, long> changed, flushed;
+    long last = 0;
     std::vector<std::string> findings;
     std::istringstream lines{std::string(trace)};
     for (std::string line; std::getline(lines, line);) {
@@ -44,15 +46,23 @@ std::vector<std::string> UnflushedConfirmations(std::string_view trace)
                 findings.push_back(fmt::format("{} was confirmed before its folder was flushed", path));
             continue;
         }
+        if (first == "flushed") {
+            std::getline(words >> std::ws, path);
+            flushed[Normal(path)] = last;
+            continue;
+        }
+        // A failed write may still have changed some of the file.
+        const bool failed = first == "failed";
+        if (failed)
+            words >> first;
         long number = 0;
         if (first == "killed" || !(std::istringstream(first) >> number))
             continue;
+        last = number;
         words >> operation >> std::ws;
         std::getline(words, path);
         path = Normal(path);
-        if (operation == "flush")
-            flushed[path] = number;
-        else if (operation == "write" || operation == "create" || operation == "rename")
+        if (operation == "write" || operation == "create" || operation == "rename")
             changed[path] = number;
     }
     return findings;

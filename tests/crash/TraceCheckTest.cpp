@@ -12,7 +12,9 @@ using testing::IsEmpty;
 constexpr std::string_view kSaved = "1 create /d/Save/0.sav\n"
                                     "2 write /d/Save/0.sav\n"
                                     "3 flush /d/Save/0.sav\n"
-                                    "4 flush /d/Save\n";
+                                    "flushed /d/Save/0.sav\n"
+                                    "4 flush /d/Save\n"
+                                    "flushed /d/Save\n";
 
 TEST(TraceCheck, AConfirmationNeedsTheFileAndItsFolderFlushedAfterTheirLastChange)
 {
@@ -24,16 +26,23 @@ TEST(TraceCheck, AConfirmationNeedsTheFileAndItsFolderFlushedAfterTheirLastChang
     const struct {
         std::string_view trace, finding;
     } missing[] = {
-        {"1 create /d/Save/0.sav\n2 write /d/Save/0.sav\n3 flush /d/Save/0.sav\n",
+        {"1 create /d/Save/0.sav\n2 write /d/Save/0.sav\n3 flush /d/Save/0.sav\nflushed /d/Save/0.sav\n",
          "/d/Save/0.sav was confirmed before its folder was flushed"},
-        {"1 create /d/Save/0.sav\n2 flush /d/Save/0.sav\n3 flush /d/Save/\n4 write /d/Save/0.sav\n5 flush /d/Save\n",
+        {"1 create /d/Save/0.sav\n2 flush /d/Save/0.sav\nflushed /d/Save/0.sav\n3 flush /d/Save/\nflushed /d/Save/\n"
+         "4 write /d/Save/0.sav\n5 flush /d/Save\nflushed /d/Save\n",
          "/d/Save/0.sav was confirmed before it was flushed"},
         // A rename after both flushes is another change.
-        {"1 create /d/Save/0.sav.part\n2 flush /d/Save/0.sav.part\n3 flush /d/Save/0.sav\n4 flush /d/Save\n"
-         "5 rename /d/Save/0.sav\n6 flush /d/Save/0.sav\n",
+        {"1 create /d/Save/0.sav.part\n2 flush /d/Save/0.sav.part\nflushed /d/Save/0.sav.part\n3 flush /d/Save/0.sav\n"
+         "flushed /d/Save/0.sav\n4 flush /d/Save\nflushed /d/Save\n5 rename /d/Save/0.sav\n6 flush /d/Save/0.sav\n"
+         "flushed /d/Save/0.sav\n",
          "/d/Save/0.sav was confirmed before its folder was flushed"},
         // The operation that a kill came before was never done.
-        {"1 create /d/Save/0.sav\n2 flush /d/Save/0.sav\nkilled before 3 flush /d/Save\n",
+        {"1 create /d/Save/0.sav\n2 flush /d/Save/0.sav\nflushed /d/Save/0.sav\nkilled before 3 flush /d/Save\n",
+         "/d/Save/0.sav was confirmed before its folder was flushed"},
+        // Nor is a flush whose fsync failed, whether the disk or a test failed it.
+        {"1 create /d/Save/0.sav\n2 flush /d/Save/0.sav\n3 flush /d/Save\nflushed /d/Save\n",
+         "/d/Save/0.sav was confirmed before it was flushed"},
+        {"1 create /d/Save/0.sav\n2 flush /d/Save/0.sav\nflushed /d/Save/0.sav\nfailed 3 flush /d/Save\n",
          "/d/Save/0.sav was confirmed before its folder was flushed"},
     };
     for (const auto& trace : missing)

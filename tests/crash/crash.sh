@@ -9,6 +9,8 @@
 #   check_options    (optional) an array of more options for zarnok-crash-check
 #   finish           (optional) runs once the harness has noted the prepared saves
 # ZARNOK_CRASH_LIST=1 lists the journey's file operations and kills at none. ZARNOK_CRASH_JOBS runs that many at once.
+# Besides the kills, each flush of the journey in turn fails with EIO, as a failing disk's would, the journey goes on
+# as it can, and the power is cut when it ends (ZARNOK_CRASH_FAULTS=0 leaves these runs out).
 # ZARNOK_CONSOLE_WRITES_IN_PLACE=0 has the library draft its files and rename them, where by default it writes in place.
 scenario=$1
 check_options=()
@@ -114,15 +116,21 @@ listing() {
     (cd "$1" && find . -type d -printf '%p/\n' -o -printf '%p %m %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
 }
 
-# run_once LIBRARY [N]: in a subshell, one journey on a fresh copy of the prepared state, killed before file operation
-# N when N is given, with a library that flushes what it writes or one that never does. Prints what the checks find,
-# leaves the journey's file operations in $harness/LIBRARY/N/trace, and marks the run done with
-# $harness/LIBRARY/N.done; a run that ends before it has failed. With a flushing library it checks both what the kill
-# left and what a power cut at the same point would have left; with the other only the latter, for a kill leaves the
-# same.
+# run_once LIBRARY [N [fail]]: in a subshell, one journey on a fresh copy of the prepared state, killed before file
+# operation N when N is given, with a library that flushes what it writes or one that never does; with "fail", that
+# operation fails with EIO instead, the journey goes on as it can, and the power is cut when it ends. Prints what the
+# checks find, leaves the journey's file operations in $harness/LIBRARY/RUN/trace, and marks the run done with
+# $harness/LIBRARY/RUN.done, RUN being N or fail-N; a run that ends before it has failed. With a flushing library it
+# checks both what the kill or the failure left and what a power cut at the same point would have left; with the
+# other only the latter, for a kill leaves the same.
 run_once() {
-    local library=$1 status=0 name same=
-    dir=$harness/$library/${2:-0}
+    local library=$1 status=0 name same= fail=${3:-} kill_at=${2:-} fail_at= patience=${ZARNOK_PATIENCE:-}
+    if [[ -n $fail ]]; then
+        fail_at=$2 kill_at=
+        # After the failure the journey may wait for what no longer comes: the player was told of the failure.
+        patience=${ZARNOK_CRASH_FAULT_PATIENCE:-15}
+    fi
+    dir=$harness/$library/${fail:+fail-}${2:-0}
     mkdir -p "$dir/cut"
     for name in "${prepared[@]}"; do cp -a "$work/$name" "$dir/"; done
     export ZARNOK_DATA_DIR=$dir/$device told_file=$dir/told
@@ -132,16 +140,19 @@ run_once() {
     since=$(date +%s%3N)
     # The library may write the slot in place, as one by others might.
     ZARNOK_CONSOLE_WRITES_IN_PLACE=${ZARNOK_CONSOLE_WRITES_IN_PLACE-1} \
-        ZARNOK_CONSOLE_FLUSHES=$([[ $library == flushing ]] && echo 1 || echo 0) \
-        ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=${2:-} ZARNOK_CRASH_POWER_CUT=$dir/cut/$device journey \
-        >"$dir/journey.log" 2>&1 || status=$?
-    if ((status != 0 && status != 137)); then
+        ZARNOK_CONSOLE_FLUSHES=$([[ $library == flushing ]] && echo 1 || echo 0) ZARNOK_PATIENCE=$patience \
+        ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=$kill_at ZARNOK_CRASH_FAIL_AT=$fail_at \
+        ZARNOK_CRASH_POWER_CUT=$dir/cut/$device journey >"$dir/journey.log" 2>&1 || status=$?
+    if [[ -z $fail ]] && ((status != 0 && status != 137)); then
         echo "the journey failed by itself ($status):"
         sed 's/^/  /' "$dir/journey.log"
     fi
     # A journey that ends before its Nth operation checks nothing that the run without a kill has not.
-    if [[ -n ${2:-} ]] && ! grep -q '^killed before' "$dir/trace" 2>/dev/null; then
+    if [[ -n $kill_at ]] && ! grep -q '^killed before' "$dir/trace" 2>/dev/null; then
         echo "the journey was not killed: it performed $(grep -c '^[0-9]' "$dir/trace" 2>/dev/null || echo 0) file operations"
+    fi
+    if [[ -n $fail_at ]] && ! grep -q "^failed $fail_at " "$dir/trace" 2>/dev/null; then
+        echo "no operation failed: the journey performed $(grep -c '^[0-9]' "$dir/trace" 2>/dev/null || echo 0) file operations"
     fi
     "$ZARNOK_BIN/zarnok-crash-check" trace "$dir/trace" || true
     # The cloud outlasts the device's power cut as the kill found it, so its restart gets a copy from before the other.
@@ -151,7 +162,7 @@ run_once() {
         # Where all was flushed, the power cut leaves what the kill did, and its check would find the same.
         [[ -d $dir/cut/$device && $(listing "$dir/$device") == $(listing "$dir/cut/$device") ]] && same=1
         crash_server_start "$dir/server"
-        check_both kill
+        check_both "$([[ -n $fail ]] && echo "after the failure" || echo kill)"
         server_stop
     fi
     if [[ ! -d $dir/cut/$device ]]; then
@@ -196,33 +207,48 @@ if [[ -n ${ZARNOK_CRASH_LIST:-} ]]; then
     exit 0
 fi
 
+# Each flush of the journey without a kill, as the numbers of the operations to fail.
+flushes() {
+    [[ ${ZARNOK_CRASH_FAULTS:-1} == 0 ]] || grep -E '^[0-9]+ flush ' "$harness/$1/0/trace" | cut -d' ' -f1
+}
+
+# start_run LIBRARY N [fail]: one run in the background, with at most ZARNOK_CRASH_JOBS at once.
+start_run() {
+    (
+        trap server_stop EXIT
+        local found=$harness/$1/${3:+fail-}$2.found
+        run_once "$@" >"$found"
+        [[ -s $found ]] || rm -rf "$harness/$1/${3:+fail-}$2"
+    ) &
+    while (($(jobs -rp | wc -l) >= ${ZARNOK_CRASH_JOBS:-3})); do wait -n || true; done
+}
+
 for library in "${libraries[@]}"; do
-    for ((n = from[$library]; n <= total[$library]; n++)); do
-        (
-            trap server_stop EXIT
-            run_once "$library" "$n" >"$harness/$library/$n.found"
-            [[ -s $harness/$library/$n.found ]] || rm -rf "$harness/$library/$n"
-        ) &
-        while (($(jobs -rp | wc -l) >= ${ZARNOK_CRASH_JOBS:-3})); do wait -n || true; done
-    done
+    for ((n = from[$library]; n <= total[$library]; n++)); do start_run "$library" "$n"; done
+    for n in $(flushes "$library"); do start_run "$library" "$n" fail; done
 done
 wait
 
 failures=0 runs=0
 for library in "${libraries[@]}"; do
-    for n in 0 $(seq "${from[$library]}" "${total[$library]}"); do
+    for run in 0 $(seq "${from[$library]}" "${total[$library]}") $(flushes "$library" | sed 's/^/fail-/'); do
         ((++runs))
-        found=$harness/$library/$n.found
-        if [[ ! -e $harness/$library/$n.done ]]; then
+        found=$harness/$library/$run.found
+        if [[ ! -e $harness/$library/$run.done ]]; then
             echo "the run ended early" >>"$found"
-            tail -n 5 "$harness/$library/$n"/*.log >>"$found" 2>&1 || true
+            tail -n 5 "$harness/$library/$run"/*.log >>"$found" 2>&1 || true
         fi
         [[ -s $found ]] || continue
         ((++failures))
-        at=$(grep -m1 '^killed before' "$harness/$library/$n/trace" || echo "$n: not killed")
-        ((n > 0)) || at="0: no kill, a power cut at the end"
-        printf '%s (%s library)\n' "${at#killed before }" "$library" | sed "s|$harness/$library/$n/||"
-        sed "s/^/  /; s|$harness/$library/$n/||g" "$found"
+        if [[ $run == 0 ]]; then
+            at="0: no kill, a power cut at the end"
+        elif [[ $run == fail-* ]]; then
+            at="$(grep -m1 '^failed' "$harness/$library/$run/trace" || echo "${run#fail-}: did not fail"), a power cut at the end"
+        else
+            at=$(grep -m1 '^killed before' "$harness/$library/$run/trace" || echo "$run: not killed")
+        fi
+        printf '%s (%s library)\n' "${at#killed before }" "$library" | sed "s|$harness/$library/$run/||"
+        sed "s/^/  /; s|$harness/$library/$run/||g" "$found"
     done
 done
-((failures == 0)) || fail "$failures of $runs runs left the data unsound (each run 0 has no kill)"
+((failures == 0)) || fail "$failures of $runs runs left the data unsound (each run 0 has no kill, each fail-N a failed flush)"

@@ -70,8 +70,9 @@ TEST_F(StartAfterKill, EachSlotHoldsAWholeFileThatItsDetailsDescribe)
 
     const files::Path& data = files::DataFolder();
     const std::string deadDraft = "prefs.json.2147483647-0.tmp";
-    const std::string liveDraft = fmt::format("secrets.bin.{}-0.tmp", getpid());
-    for (const files::Path& draft : {data / deadDraft, data / liveDraft, data / "Save/0.sav.part",
+    // After a power cut this process may have the number of the one that left a draft.
+    const std::string reusedDraft = fmt::format("secrets.bin.{}-0.tmp", getpid());
+    for (const files::Path& draft : {data / deadDraft, data / reusedDraft, data / "Save/0.sav.part",
                                      data / "Save_Underage/Bram.sav.part", data / "CrossPromo/1.2147483647-3.tmp"})
         WriteFile(draft, "draft");
 
@@ -96,7 +97,7 @@ TEST_F(StartAfterKill, EachSlotHoldsAWholeFileThatItsDetailsDescribe)
     EXPECT_THAT(left, testing::IsEmpty()) << "no rollback and no draft beside the saves";
     EXPECT_FALSE(files::IsFile(data / deadDraft));
     EXPECT_FALSE(files::IsFile(data / "CrossPromo/1.2147483647-3.tmp"));
-    EXPECT_TRUE(files::IsFile(data / liveDraft)) << "this process may still finish it";
+    EXPECT_FALSE(files::IsFile(data / reusedDraft)) << "no write of this process holds it";
 
     ASSERT_TRUE(Drive("open DialogSaveLoad load\nexpect enabled Slot1\nexpect disabled Slot2\nexpect enabled Slot3"));
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zarnok {
 namespace {
@@ -113,8 +114,26 @@ constexpr Rule kRules[] = {
 
 } // namespace
 
+namespace {
+thread_local bool reading = false;
+} // namespace
+
+bool Environment::IsBeingRead()
+{
+    return reading;
+}
+
 Result<Environment> Environment::Parse()
 {
+    const bool outer = !std::exchange(reading, true);
+    const struct Done {
+        bool outer;
+        ~Done()
+        {
+            if (outer)
+                reading = false;
+        }
+    } done{outer};
     Environment environment{.dataFolder = DefaultDataFolder()};
     ReadLocale(environment);
     for (const Rule& rule : kRules) {

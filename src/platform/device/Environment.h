@@ -30,6 +30,9 @@ struct Environment {
 
     /// The variables as they were at the first call. A bad one ends the process with its line.
     static const Environment& Current();
+
+    /// True on a thread that is inside Parse, whose checks touch files and so must not ask for Current.
+    static bool IsBeingRead();
 };
 
 } // namespace zarnok

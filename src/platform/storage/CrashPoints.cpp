@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -36,25 +37,34 @@ public:
         LeavePowerCut();
     }
 
-    bool IsOn() const { return _crashAt || _trace >= 0 || _powerCut; }
+    bool IsOn() const { return _crashAt || _failAt || _trace >= 0 || _powerCut; }
 
-    void Count(std::string_view operation, std::string_view path)
+    int Count(std::string_view operation, std::string_view path)
     {
         // Threads write files too; the count and the trace keep one order.
         const std::scoped_lock lock(_mutex);
         const long number = ++_count;
         const bool last = _crashAt == number;
-        Trace(fmt::format("{}{} {} {}\n", last ? "killed before " : "", number, operation, path));
+        const bool failing = _failAt == number;
+        Trace(fmt::format("{}{} {} {}\n", last ? "killed before " : failing ? "failed " : "", number, operation, path));
         const auto known = std::ranges::find(kNames, operation);
         if (_powerCut && !last && known != kNames.end())
             _powerCut->Before(static_cast<Operation>(known - kNames.begin()), path);
         if (!last)
-            return;
+            return failing ? EIO : 0;
         LeavePowerCut();
         if (__llvm_profile_write_file != nullptr)
             __llvm_profile_write_file();
         std::raise(SIGKILL);
         std::abort();
+    }
+
+    void Flushed(std::string_view path)
+    {
+        const std::scoped_lock lock(_mutex);
+        Trace(fmt::format("flushed {}\n", path));
+        if (_powerCut)
+            _powerCut->Flushed(path);
     }
 
     void Note(std::string_view what, std::string_view path)
@@ -81,6 +91,8 @@ private:
     {
         if (const char* at = std::getenv("ZARNOK_CRASH_AT"); at && *at)
             _crashAt = std::strtol(at, nullptr, 10);
+        if (const char* at = std::getenv("ZARNOK_CRASH_FAIL_AT"); at && *at)
+            _failAt = std::strtol(at, nullptr, 10);
         if (const char* trace = std::getenv("ZARNOK_CRASH_TRACE"); trace && *trace)
             _trace = open(trace, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         const char* image = std::getenv("ZARNOK_CRASH_POWER_CUT");
@@ -92,6 +104,7 @@ private:
     }
 
     std::optional<long> _crashAt;
+    std::optional<long> _failAt;
     std::optional<PowerCut> _powerCut;
     std::filesystem::path _image;
     int _trace = -1;
@@ -107,10 +120,17 @@ bool CountingOperations()
     return on;
 }
 
-void CrashPoint(Operation operation, const std::filesystem::path& path)
+int CrashPoint(Operation operation, const std::filesystem::path& path)
 {
     if (CountingOperations())
-        Counter::Instance().Count(kNames[static_cast<int>(operation)], path.native());
+        return Counter::Instance().Count(kNames[static_cast<int>(operation)], path.native());
+    return 0;
+}
+
+void Flushed(const std::filesystem::path& path)
+{
+    if (CountingOperations())
+        Counter::Instance().Flushed(path.native());
 }
 
 void Confirmed(const std::filesystem::path& path)
@@ -121,8 +141,15 @@ void Confirmed(const std::filesystem::path& path)
 
 } // namespace zarnok::files
 
-extern "C" void zarnok_crash_point(const char* operation, const char* path)
+extern "C" int zarnok_crash_point(const char* operation, const char* path)
 {
     if (zarnok::files::CountingOperations())
-        zarnok::files::Counter::Instance().Count(operation, path);
+        return zarnok::files::Counter::Instance().Count(operation, path);
+    return 0;
+}
+
+extern "C" void zarnok_flushed(const char* path)
+{
+    if (zarnok::files::CountingOperations())
+        zarnok::files::Counter::Instance().Flushed(path);
 }

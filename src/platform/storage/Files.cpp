@@ -6,9 +6,11 @@
 #include "platform/storage/CrashPoints.h"
 #include "platform/storage/Faults.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,7 +18,12 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace zarnok::files {
 namespace {
@@ -25,8 +32,21 @@ namespace fs = std::filesystem;
 
 class OpenFile {
 public:
+    explicit OpenFile(int descriptor = -1) : _descriptor(descriptor) {}
     OpenFile(const Path& path, int flags, mode_t mode = 0) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
-    ~OpenFile() { Close(); }
+    OpenFile(OpenFile&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    OpenFile& operator=(OpenFile&& other) noexcept
+    {
+        std::swap(_descriptor, other._descriptor);
+        return *this;
+    }
+    // The error of the call that failed outlives the descriptors closed on the way out.
+    ~OpenFile()
+    {
+        const int error = errno;
+        Close();
+        errno = error;
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
@@ -43,39 +63,94 @@ Error Failure(std::string_view verb, const Path& path, std::error_code code = {e
     return {fmt::format("cannot {} {}: {}", verb, path.string(), code.message())};
 }
 
-constexpr std::string_view kDraftEnd = ".tmp";
+// Finding the data folder touches files itself; those first touches go by path.
+thread_local bool findingRoot = false;
 
-Path DraftOf(const Path& path)
+/// The data folder, beneath which paths are resolved without following a link; nothing while it is being found.
+const Path* Root()
 {
-    // Two threads or processes that replace the same file must not share a draft.
-    static std::atomic<unsigned> drafts;
-    return fmt::format("{}.{}-{}{}", path.string(), getpid(), drafts++, kDraftEnd);
+    if (findingRoot || Environment::IsBeingRead())
+        return nullptr;
+    static const Path root = [] {
+        Path normal = DataFolder().lexically_normal();
+        return normal.has_filename() || !normal.has_relative_path() ? normal : normal.parent_path();
+    }();
+    return &root;
 }
 
-/// The process that wrote a draft "NAME.PID-N.tmp"; nothing for any other name.
-std::optional<pid_t> WriterOf(std::string_view name)
+/// The names that lead from the data folder to `path`, none for the folder itself; nothing for a path elsewhere.
+std::optional<std::vector<std::string>> BeneathRoot(const Path& path)
 {
-    if (!name.ends_with(kDraftEnd))
+    const Path* root = Root();
+    if (!root || !path.is_absolute())
         return std::nullopt;
-    name.remove_suffix(kDraftEnd.size());
-    const auto dot = name.rfind('.');
-    const auto dash = name.rfind('-');
-    if (dot == std::string_view::npos || dash == std::string_view::npos || dash < dot)
+    const Path relative = path.lexically_normal().lexically_relative(*root);
+    if (relative.empty() || *relative.begin() == "..")
         return std::nullopt;
-    pid_t pid = 0;
-    unsigned number = 0;
-    const std::string_view pidText = name.substr(dot + 1, dash - dot - 1);
-    const std::string_view numberText = name.substr(dash + 1);
-    const auto pidEnd = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
-    const auto numberEnd = std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
-    const bool whole = pidEnd.ec == std::errc() && pidEnd.ptr == pidText.data() + pidText.size() &&
-                       numberEnd.ec == std::errc() && numberEnd.ptr == numberText.data() + numberText.size();
-    return whole && pid > 0 ? std::optional(pid) : std::nullopt;
+    std::vector<std::string> names;
+    for (const Path& name : relative)
+        if (!name.empty() && name != ".")
+            names.push_back(name.string());
+    return names;
 }
 
-bool IsRunning(pid_t pid)
+std::atomic<bool> withoutOpenat2 = false;
+
+/// Opens `names` from `folder` with the kernel's guarantee that nothing on the way is a link.
+int OpenStrictly(int folder, const std::vector<std::string>& names, int flags, mode_t mode)
 {
-    return kill(pid, 0) == 0 || errno == EPERM;
+    std::string relative = names.empty() ? "." : names.front();
+    for (std::size_t index = 1; index < names.size(); ++index)
+        (relative += '/') += names[index];
+    open_how how{};
+    how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
+    how.mode = (flags & O_CREAT) != 0 ? mode : 0;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+    return static_cast<int>(syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how));
+}
+
+/// One name in a folder, never through a link. A link that is asked to be a folder fails as openat2 would have it.
+int OpenOne(int folder, const char* name, int flags, mode_t mode)
+{
+    const int opened = openat(folder, name, flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    struct stat status{};
+    if (opened < 0 && errno == ENOTDIR && fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(status.st_mode))
+        errno = ELOOP;
+    return opened;
+}
+
+/// The same, one name at a time, for a kernel without openat2.
+int OpenByWalking(int folder, const std::vector<std::string>& names, int flags, mode_t mode)
+{
+    OpenFile held;
+    int at = folder;
+    for (std::size_t index = 0; index + 1 < names.size(); ++index) {
+        held = OpenFile(OpenOne(at, names[index].c_str(), O_PATH | O_DIRECTORY, 0));
+        if (!held)
+            return -1;
+        at = held.Descriptor();
+    }
+    return OpenOne(at, names.empty() ? "." : names.back().c_str(), flags, mode);
+}
+
+/// Opens `path`. Beneath the data folder no link is followed, on the way or at the end, so that a folder swapped for a
+/// link cannot lead out of it; elsewhere the path is taken as it is given.
+OpenFile Open(const Path& path, int flags, mode_t mode = 0)
+{
+    const auto names = BeneathRoot(path);
+    if (!names)
+        return OpenFile(path, flags, mode);
+    const OpenFile root(*Root(), O_PATH | O_DIRECTORY);
+    if (!root)
+        return OpenFile();
+    if (!withoutOpenat2) {
+        const int opened = OpenStrictly(root.Descriptor(), *names, flags, mode);
+        if (opened >= 0 || errno != ENOSYS)
+            return OpenFile(opened);
+        withoutOpenat2 = true;
+    }
+    return OpenFile(OpenByWalking(root.Descriptor(), *names, flags, mode));
 }
 
 Path FolderOf(const Path& path)
@@ -83,11 +158,112 @@ Path FolderOf(const Path& path)
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
+/// A name in a folder held open: what it refers to stays put between a check and its use, whatever is renamed around.
+struct Entry {
+    OpenFile folder;
+    std::string name;
+    Path folderPath;
+};
+
+Result<Entry> EntryOf(const Path& path, std::string_view verb)
+{
+    Path normal = path.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path())
+        normal = normal.parent_path();
+    Path folderPath = FolderOf(normal);
+    OpenFile folder = Open(folderPath, O_RDONLY | O_DIRECTORY);
+    if (!folder) {
+        // Callers tell a missing folder from a refused one by errno.
+        const int error = errno;
+        Error failure = Failure(verb, path);
+        errno = error;
+        return failure;
+    }
+    return Entry{std::move(folder), normal.filename().string(), std::move(folderPath)};
+}
+
+std::optional<struct stat> StatAt(const Entry& entry)
+{
+    struct stat status{};
+    if (fstatat(entry.folder.Descriptor(), entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return status;
+}
+
+std::optional<struct stat> StatOf(const Path& path)
+{
+    const OpenFile file = Open(path, O_PATH);
+    struct stat status{};
+    if (!file || fstat(file.Descriptor(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+constexpr std::string_view kDraftEnd = ".tmp";
+
+// The drafts that this process is writing now, by name: a start's clean-up leaves them.
+std::mutex draftsMutex;
+std::set<std::string> liveDrafts;
+
+class LiveDraft {
+public:
+    explicit LiveDraft(std::string name) : _name(std::move(name))
+    {
+        const std::scoped_lock lock(draftsMutex);
+        liveDrafts.insert(_name);
+    }
+    ~LiveDraft()
+    {
+        const std::scoped_lock lock(draftsMutex);
+        liveDrafts.erase(_name);
+    }
+    LiveDraft(const LiveDraft&) = delete;
+    LiveDraft& operator=(const LiveDraft&) = delete;
+
+private:
+    std::string _name;
+};
+
+bool IsLive(const std::string& name)
+{
+    const std::scoped_lock lock(draftsMutex);
+    return liveDrafts.contains(name);
+}
+
+Path DraftOf(const Path& path)
+{
+    // Two threads that replace the same file must not share a draft.
+    static std::atomic<unsigned> drafts;
+    return fmt::format("{}.{}-{}{}", path.string(), getpid(), drafts++, kDraftEnd);
+}
+
+/// Whether a name is that of a draft, "NAME.PID-N.tmp".
+bool IsDraft(std::string_view name)
+{
+    if (!name.ends_with(kDraftEnd))
+        return false;
+    name.remove_suffix(kDraftEnd.size());
+    const auto dot = name.rfind('.');
+    const auto dash = name.rfind('-');
+    if (dot == std::string_view::npos || dash == std::string_view::npos || dash < dot)
+        return false;
+    pid_t pid = 0;
+    unsigned number = 0;
+    const std::string_view pidText = name.substr(dot + 1, dash - dot - 1);
+    const std::string_view numberText = name.substr(dash + 1);
+    const auto pidEnd = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    const auto numberEnd = std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
+    return pidEnd.ec == std::errc() && pidEnd.ptr == pidText.data() + pidText.size() && numberEnd.ec == std::errc() &&
+           numberEnd.ptr == numberText.data() + numberText.size() && pid > 0;
+}
+
 /// Before each counted operation: a test may end the process there, or fail the operation as a failing disk would.
 bool Proceed(Operation operation, const Path& path)
 {
-    CrashPoint(operation, path);
-    if (const int error = InjectedError(operation)) {
+    int error = CrashPoint(operation, path);
+    if (error == 0)
+        error = InjectedError(operation);
+    if (error != 0) {
         errno = error;
         return false;
     }
@@ -95,15 +271,24 @@ bool Proceed(Operation operation, const Path& path)
 }
 
 /// Makes the folder's entries outlast a power cut: a create, rename or unlink in it is durable only from here on.
+Status FlushFolder(const OpenFile& folder, const Path& path)
+{
+    if (!Proceed(Operation::Flush, path))
+        return Failure("flush the folder", path);
+    if (fsync(folder.Descriptor()) == 0)
+        Flushed(path);
+    // Some file systems cannot flush a folder, and keep its entries anyway. That is their word, not a flush.
+    else if (errno != EINVAL)
+        return Failure("flush the folder", path);
+    return Ok;
+}
+
 Status FlushFolder(const Path& folder)
 {
-    const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    const OpenFile opened = Open(folder, O_RDONLY | O_DIRECTORY);
     if (!opened)
         return Failure("open the folder", folder);
-    // Some file systems cannot flush a folder, and keep its entries anyway.
-    if (!Proceed(Operation::Flush, folder) || (fsync(opened.Descriptor()) != 0 && errno != EINVAL))
-        return Failure("flush the folder", folder);
-    return Ok;
+    return FlushFolder(opened, folder);
 }
 
 enum class Counted { No, Yes };
@@ -122,18 +307,72 @@ Status WriteAll(const OpenFile& file, std::string_view bytes, const Path& path, 
     return Ok;
 }
 
-Status WriteToDisk(const Path& path, std::string_view bytes, Access access)
+bool IsRegular(const OpenFile& file)
 {
-    if (!Proceed(Operation::Create, path))
-        return Failure("create", path);
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
+    struct stat status{};
+    return fstat(file.Descriptor(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+Status WriteDraft(const Entry& entry, const Path& draft, std::string_view bytes, Access access)
+{
+    if (!Proceed(Operation::Create, draft))
+        return Failure("create", draft);
+    // Whatever may sit at the name, a link is not written through and a FIFO not waited on.
+    OpenFile file(openat(entry.folder.Descriptor(), draft.filename().c_str(),
+                         O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                         access == Access::OwnerOnly ? 0600 : 0666));
     if (!file)
-        return Failure("create", path);
-    if (Status written = WriteAll(file, bytes, path, Counted::Yes); !written)
+        return Failure("create", draft);
+    if (!IsRegular(file))
+        return Error{fmt::format("cannot create {}: not a regular file", draft.string())};
+    if (Status written = WriteAll(file, bytes, draft, Counted::Yes); !written)
         return written;
-    if (!Proceed(Operation::Flush, path) || fsync(file.Descriptor()) != 0 || !file.Close())
-        return Failure("flush", path);
-    return Ok;
+    if (!Proceed(Operation::Flush, draft) || fsync(file.Descriptor()) != 0)
+        return Failure("flush", draft);
+    Flushed(draft);
+    return file.Close() ? Status(Ok) : Failure("flush", draft);
+}
+
+/// Renames within folders held open, and makes the new name, and then the old one's removal, durable.
+Written Rename(const Entry& from, const Entry& to, const Path& toPath)
+{
+    if (!Proceed(Operation::Rename, toPath) ||
+        renameat(from.folder.Descriptor(), from.name.c_str(), to.folder.Descriptor(), to.name.c_str()) != 0)
+        return Failure("replace", toPath);
+    // From here on the new name stands, whatever the flushes say.
+    Status flushed = FlushFolder(to.folder, to.folderPath);
+    // The old name goes only once the folder that held it is flushed too.
+    if (flushed && from.folderPath != to.folderPath)
+        flushed = FlushFolder(from.folder, from.folderPath);
+    return flushed ? Written(Ok) : Written::NotDurable(flushed.error());
+}
+
+/// Removes a folder and all it holds without leaving it through a link inside.
+bool RemoveTree(int folder, const std::string& name)
+{
+    const int inner = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inner < 0)
+        return errno == ENOENT;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(inner), closedir);
+    if (!listing) {
+        close(inner);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing.get()))
+        if (const std::string_view found = entry->d_name; found != "." && found != "..")
+            names.emplace_back(found);
+    bool removed = true;
+    for (const std::string& found : names) {
+        struct stat status{};
+        if (fstatat(inner, found.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            removed = removed && errno == ENOENT;
+        else if (S_ISDIR(status.st_mode))
+            removed = RemoveTree(inner, found) && removed;
+        else
+            removed = (unlinkat(inner, found.c_str(), 0) == 0 || errno == ENOENT) && removed;
+    }
+    return removed && (unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
 }
 
 Contents NotRead(Contents::Found found, std::string reason)
@@ -155,7 +394,7 @@ Contents ReadOnce(const Path& path)
         return failed("open");
     }
     // A FIFO or a device in place of a file would block the open or the reads for good.
-    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    OpenFile file = Open(path, O_RDONLY | O_NONBLOCK);
     if (!file)
         return failed("open");
     struct stat status{};
@@ -186,9 +425,12 @@ Outcome Told(Outcome outcome)
 const Path& DataFolder()
 {
     static const Path folder = [] {
+        const bool outer = !std::exchange(findingRoot, true);
         Path path = Environment::Current().dataFolder;
         if (Status created = CreateFolder(path); !created)
             Warn("{}", created.error().message);
+        if (outer)
+            findingRoot = false;
         return path;
     }();
     return folder;
@@ -204,20 +446,41 @@ std::optional<Path> Inside(const Path& folder, std::string_view relative)
 
 bool Exists(const Path& path)
 {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
+    if (!BeneathRoot(path)) {
+        std::error_code ignored;
+        return fs::exists(fs::symlink_status(path, ignored));
+    }
+    const auto entry = EntryOf(path, "find");
+    return entry && StatAt(*entry);
 }
 
 bool IsFile(const Path& path)
 {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    if (!BeneathRoot(path)) {
+        std::error_code ignored;
+        return fs::is_regular_file(path, ignored);
+    }
+    const auto status = StatOf(path);
+    return status && S_ISREG(status->st_mode);
 }
 
 bool IsFolder(const Path& path)
 {
-    std::error_code ignored;
-    return fs::is_directory(path, ignored);
+    if (!BeneathRoot(path)) {
+        std::error_code ignored;
+        return fs::is_directory(path, ignored);
+    }
+    const auto status = StatOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+std::optional<std::int64_t> SizeOf(const Path& path)
+{
+    const auto status = BeneathRoot(path) ? StatOf(path) : [&]() -> std::optional<struct stat> {
+        struct stat found{};
+        return stat(path.c_str(), &found) == 0 ? std::optional(found) : std::nullopt;
+    }();
+    return status && S_ISREG(status->st_mode) ? std::optional<std::int64_t>(status->st_size) : std::nullopt;
 }
 
 Contents ReadContents(const Path& path)
@@ -245,11 +508,10 @@ Status Append(const Path& path, std::string_view bytes)
 {
     if (Status folder = CreateFolder(FolderOf(path)); !folder)
         return folder;
-    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK, 0666);
+    OpenFile file = Open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (!file)
         return Failure("open", path);
-    struct stat status{};
-    if (fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!IsRegular(file))
         return Error{fmt::format("cannot append to {}: not a regular file", path.string())};
     if (Status written = WriteAll(file, bytes, path); !written)
         return written;
@@ -260,17 +522,21 @@ Written Replace(const Path& path, std::string_view bytes, Access access)
 {
     if (Status folder = CreateFolder(FolderOf(path)); !folder)
         return folder;
+    auto target = EntryOf(path, "replace");
+    if (!target)
+        return target.error();
 
     const Path draft = DraftOf(path);
-    if (Status written = WriteToDisk(draft, bytes, access); !written) {
-        CrashPoint(Operation::Unlink, draft);
-        unlink(draft.c_str());
-        return written;
+    const LiveDraft live(draft.filename().string());
+    Written moved = WriteDraft(*target, draft, bytes, access);
+    if (moved.Done()) {
+        // Both names in the one folder held open: a swap of the folder on the way cannot move the rename elsewhere.
+        const Entry source{OpenFile(dup(target->folder.Descriptor())), draft.filename().string(), target->folderPath};
+        moved = source.folder ? Rename(source, *target, path) : Written(Failure("replace", path));
     }
-    Written moved = Move(draft, path);
     if (!moved.Done()) {
         CrashPoint(Operation::Unlink, draft);
-        unlink(draft.c_str());
+        unlinkat(target->folder.Descriptor(), draft.filename().c_str(), 0);
     }
     return moved;
 }
@@ -285,45 +551,58 @@ Written Move(const Path& from, const Path& to)
 {
     if (Status folder = CreateFolder(FolderOf(to)); !folder)
         return folder;
-    if (!Proceed(Operation::Rename, to) || rename(from.c_str(), to.c_str()) != 0)
-        return Failure("replace", to);
-    // From here on the new name stands, whatever the flushes say.
-    Status flushed = FlushFolder(FolderOf(to));
-    // The old name goes only once the folder that held it is flushed too.
-    if (flushed && FolderOf(from) != FolderOf(to))
-        flushed = FlushFolder(FolderOf(from));
-    return flushed ? Written(Ok) : Written::NotDurable(flushed.error());
+    const auto source = EntryOf(from, "replace");
+    if (!source)
+        return source.error();
+    const auto target = EntryOf(to, "replace");
+    if (!target)
+        return target.error();
+    return Rename(*source, *target, to);
 }
 
 Status Flush(const Path& path)
 {
-    const OpenFile file(path, O_RDONLY);
+    // A FIFO at the path would block the open for good.
+    const OpenFile file = Open(path, O_RDONLY | O_NONBLOCK);
     if (!file)
         return Failure("open", path);
+    struct stat status{};
+    if (fstat(file.Descriptor(), &status) != 0)
+        return Failure("flush", path);
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        return Error{fmt::format("cannot flush {}: not a regular file", path.string())};
     if (!Proceed(Operation::Flush, path) || fsync(file.Descriptor()) != 0)
         return Failure("flush", path);
+    Flushed(path);
     return FlushFolder(FolderOf(path));
 }
 
 Status DeleteUnflushed(const Path& path)
 {
-    if (!Proceed(Operation::Unlink, path) || (unlink(path.c_str()) != 0 && errno != ENOENT))
+    if (!Proceed(Operation::Unlink, path))
+        return Failure("delete", path);
+    const auto entry = EntryOf(path, "delete");
+    if (!entry)
+        return errno == ENOENT ? Status(Ok) : entry.error();
+    if (unlinkat(entry->folder.Descriptor(), entry->name.c_str(), 0) != 0 && errno != ENOENT)
         return Failure("delete", path);
     return Ok;
 }
 
 Status Delete(const Path& path)
 {
-    std::error_code code;
-    const fs::file_status status = fs::symlink_status(path, code);
-    if (code && code != std::errc::no_such_file_or_directory && code != std::errc::not_a_directory)
-        return Failure("delete", path, code);
-    if (!fs::exists(status))
-        return Ok;
+    const auto entry = EntryOf(path, "delete");
+    if (!entry)
+        return errno == ENOENT || errno == ENOTDIR ? Status(Ok) : entry.error();
+    const auto status = StatAt(*entry);
+    if (!status)
+        return errno == ENOENT ? Status(Ok) : Failure("delete", path);
     if (!Proceed(Operation::Unlink, path))
         return Failure("delete", path);
-    fs::remove_all(path, code);
-    return code ? Failure("delete", path, code) : FlushFolder(FolderOf(path));
+    // A link in the way is removed itself; nothing is followed through it.
+    const bool removed = S_ISDIR(status->st_mode) ? RemoveTree(entry->folder.Descriptor(), entry->name)
+                                                  : unlinkat(entry->folder.Descriptor(), entry->name.c_str(), 0) == 0;
+    return removed ? FlushFolder(entry->folder, entry->folderPath) : Failure("delete", path);
 }
 
 Status CreateFolder(const Path& path)
@@ -333,17 +612,30 @@ Status CreateFolder(const Path& path)
     // Each new level is made durable in the one above it, from the top down.
     if (Status above = CreateFolder(FolderOf(path)); !above)
         return above;
-    if (!Proceed(Operation::Create, path) || (mkdir(path.c_str(), 0777) != 0 && (errno != EEXIST || !IsFolder(path))))
+    const auto entry = EntryOf(path, "create");
+    if (!entry)
+        return entry.error();
+    if (!Proceed(Operation::Create, path))
         return Failure("create", path);
-    return FlushFolder(FolderOf(path));
+    if (mkdirat(entry->folder.Descriptor(), entry->name.c_str(), 0777) != 0) {
+        if (errno != EEXIST)
+            return Failure("create", path);
+        // A link or a file in its place is not taken for the folder. The lock tells the player so by errno.
+        if (const auto status = StatAt(*entry); !status || !S_ISDIR(status->st_mode)) {
+            Error failure{fmt::format("cannot create {}: something else is in its place", path.string())};
+            errno = EEXIST;
+            return failure;
+        }
+    }
+    return FlushFolder(entry->folder, entry->folderPath);
 }
 
 void RemoveDrafts(const Path& folder)
 {
     std::error_code code;
     for (fs::recursive_directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code)) {
-        const auto writer = WriterOf(entry->path().filename().native());
-        if (writer && IsFile(entry->path()) && !IsRunning(*writer))
+        const std::string name = entry->path().filename().string();
+        if (IsDraft(name) && IsFile(entry->path()) && !IsLive(name))
             if (Status deleted = Delete(entry->path()); !deleted)
                 Warn("{}", deleted.error().message);
     }

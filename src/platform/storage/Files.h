@@ -3,12 +3,18 @@
 #include "platform/Result.h"
 #include "platform/storage/Outcome.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 /// The file system, without exceptions. Safe from any thread. What writes a file also makes its folder.
+///
+/// A path beneath the data folder is resolved from the folder itself, and no link is followed on the way or at its end:
+/// a link there is refused, whatever it points to, so that nothing written, renamed or removed leaves the folder.
+/// Renames and removals act on the folders they opened, so that a folder swapped between a check and its use cannot
+/// redirect them. Other paths, such as the resources, are taken as given.
 namespace zarnok::files {
 
 using Path = std::filesystem::path;
@@ -47,6 +53,8 @@ std::optional<Path> Inside(const Path& folder, std::string_view relative);
 bool Exists(const Path& path);
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
+/// The length of a regular file; nothing for anything else.
+std::optional<std::int64_t> SizeOf(const Path& path);
 /// What reading a file found, so that a reader can tell a file that is bad from one that the disk failed to give.
 struct Contents {
     enum class Found {
@@ -85,11 +93,13 @@ Status Delete(const Path& path);
 Status DeleteUnflushed(const Path& path);
 Status CreateFolder(const Path& path);
 
-/// Makes what another writer, such as a library, left in the file outlast a power cut: its bytes and its name.
+/// Makes what another writer, such as a library, left in the file or folder outlast a power cut: its bytes and its
+/// name. Anything else, such as a FIFO, is refused without waiting on it.
 Status Flush(const Path& path);
 
-/// Deletes what Replace leaves when a process ends in the middle, anywhere under `folder`. A draft of a process that is
-/// still running may yet be finished, and stays.
+/// Deletes what Replace leaves when a process ends in the middle, anywhere under `folder`, but for the drafts that this
+/// process is writing now. Only for a folder that this process owns (LockDataFolder): the process number in a draft's
+/// name may since have been given to another process, or to this one.
 void RemoveDrafts(const Path& folder);
 
 /// Renames a file that cannot be understood to "NAME.damaged", so that the next write does not destroy it.

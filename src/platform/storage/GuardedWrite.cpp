@@ -3,8 +3,6 @@
 #include "platform/Log.h"
 #include "platform/storage/CrashPoints.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 
 namespace zarnok::files {
@@ -15,14 +13,6 @@ constexpr std::string_view kRollback = ".rollback";
 Path RollbackOf(const Path& path)
 {
     return path.string() + std::string(kRollback);
-}
-
-std::optional<off_t> SizeOf(const Path& path)
-{
-    struct stat file{};
-    if (stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
-        return std::nullopt;
-    return file.st_size;
 }
 
 /// What the write at `path` leaves is kept: it is whole, and durable.
@@ -38,6 +28,10 @@ Status Keep(const Path& path, const std::function<bool(const Path&)>& write)
 
 Status WriteGuarded(const Path& path, const std::function<bool(const Path&)>& write, const IsConfirmed& isConfirmed)
 {
+    // The writer opens the path itself, and may follow a link: none may stand on the way, nor at the path. Should one
+    // be planted after this, the flush of what it wrote refuses it, and the write fails.
+    if (!IsFolder(path.parent_path()) || (Exists(path) && !IsFile(path)))
+        return Error{fmt::format("cannot write {}: a link or something else stands in its way", path.string())};
     const Path rollback = RollbackOf(path);
     const bool stale = IsFile(rollback) && isConfirmed && IsFile(path) && isConfirmed(path);
     if (!IsFile(rollback) || stale)
@@ -64,6 +58,9 @@ Status ConfirmWrite(const Path& path, ConfirmedBy by)
 
 Status RollBack(const Path& path)
 {
+    // Through a link in place of the folder there is nothing to put back, and nothing may be said to be back.
+    if (!IsFolder(path.parent_path()))
+        return Error{fmt::format("cannot put back {}: its folder is not there, or is a link", path.string())};
     const Path rollback = RollbackOf(path);
     const auto size = SizeOf(rollback);
     if (!size)
@@ -78,6 +75,12 @@ Status RollBack(const Path& path)
 
 void RecoverGuardedWrites(const Path& folder, const IsConfirmed& isConfirmed)
 {
+    // A link in place of the folder is not followed, to put back files elsewhere.
+    if (!IsFolder(folder)) {
+        if (Exists(folder))
+            Warn("{} is not a folder; its saves are not recovered", folder.string());
+        return;
+    }
     std::error_code code;
     std::vector<Path> rollbacks;
     for (std::filesystem::directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code))

@@ -75,10 +75,9 @@ void PowerCut::Before(Operation operation, const fs::path& path)
 {
     Start();
     Learn();
-    if (!IsUnder(path))
+    // A flush covers what it covers only once its fsync has succeeded, which Flushed tells.
+    if (!IsUnder(path) || operation == Operation::Flush)
         return;
-    if (operation == Operation::Flush)
-        return Flush(path);
 
     Pending pending{operation, path, {}};
     const auto note = [&](const struct stat& found) { pending.before.emplace_back(found.st_dev, found.st_ino); };
@@ -110,6 +109,14 @@ void PowerCut::Before(Operation operation, const fs::path& path)
         }
     }
     _pending = std::move(pending);
+}
+
+void PowerCut::Flushed(const fs::path& path)
+{
+    Start();
+    Learn();
+    if (IsUnder(path))
+        Flush(path);
 }
 
 bool PowerCut::Leave(const fs::path& image)

@@ -20,14 +20,17 @@ namespace zarnok::files {
 /// and so does the folder itself.
 ///
 /// It follows inodes, not names: a rename moves an inode to another name, a file written in place keeps its own, and
-/// the number of an inode that an unlink freed may come back as another file. A flush is taken at its word, so each
-/// Flush point must be followed by a real fsync of its path. It writes nothing until `Leave`.
+/// the number of an inode that an unlink freed may come back as another file. A flush counts only once its fsync has
+/// succeeded: a Flush operation that fails, or a folder's fsync that the file system refused, leaves things as they
+/// were. It writes nothing until `Leave`.
 class PowerCut {
 public:
     explicit PowerCut(std::filesystem::path folder);
 
     /// Called right before each operation, in their order: those before it are done.
     void Before(Operation operation, const std::filesystem::path& path);
+    /// Called right after an fsync of `path` succeeded.
+    void Flushed(const std::filesystem::path& path);
 
     /// Writes to `image`, a folder that need not exist, what a power cut now would leave of the folder.
     bool Leave(const std::filesystem::path& image);

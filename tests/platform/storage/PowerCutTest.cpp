@@ -24,7 +24,7 @@ void WriteFile(const fs::path& path, std::string_view bytes, int flags)
 }
 
 /// Runs steps such as "create a; write a new; flush a; rename a b; unlink b; mkdir c" in `folder`, each announced to
-/// the tracker first as the counter announces it.
+/// the tracker first as the counter announces it; "unflushed a" is a flush of a that failed.
 void Steps(files::PowerCut& cut, const fs::path& folder, std::string_view steps)
 {
     std::istringstream lines{std::string(steps)};
@@ -47,6 +47,10 @@ void Steps(files::PowerCut& cut, const fs::path& folder, std::string_view steps)
             const int file = open(path.c_str(), O_RDONLY);
             ASSERT_EQ(fsync(file), 0) << path;
             close(file);
+            cut.Flushed(path);
+        } else if (verb == "unflushed") {
+            // A flush whose fsync failed.
+            cut.Before(Operation::Flush, path);
         } else if (verb == "rename") {
             cut.Before(Operation::Rename, folder / other);
             fs::rename(path, folder / other);
@@ -102,6 +106,9 @@ TEST_F(PowerCut, LeavesWhatTheLastFlushesOfEachFileAndFolderCovered)
         {"create a; write a new; flush a", prepared},
         {"create a; write a new; flush .", "Save/ Save/0.sav=zero a= old=old"},
         {"create a; write a new; flush a; flush .", "Save/ Save/0.sav=zero a=new old=old"},
+        // A flush that failed covers nothing.
+        {"create a; write a new; unflushed a; flush .", "Save/ Save/0.sav=zero a= old=old"},
+        {"create a; write a new; flush a; unflushed .", prepared},
         {"create a; flush .; write a new; flush a", "Save/ Save/0.sav=zero a=new old=old"},
         // A replace by rename lasts once the folder is flushed, with what the draft held at its flush.
         {"create a; write a new; flush a; rename a old", prepared},

@@ -3,9 +3,11 @@
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/GuardedWrite.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SecretStore.h"
+#include "tests/support/FailingCalls.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -14,11 +16,14 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <thread>
 
 namespace zarnok {
@@ -51,7 +56,7 @@ TEST(Files, AProcessKilledWhileWritingLeavesTheOldFile)
     EXPECT_EQ(*files::Read(file), "old");
 }
 
-TEST(Files, DraftsLeftByAKillAreRemovedButThoseOfARunningProcessStay)
+TEST(Files, EveryDraftThatNoWriteOfThisProcessHoldsIsRemoved)
 {
     const fs::path folder = files::DataFolder() / "deep/folder";
     ASSERT_TRUE(files::Replace(folder / "slot", "old"));
@@ -66,13 +71,16 @@ TEST(Files, DraftsLeftByAKillAreRemovedButThoseOfARunningProcessStay)
     };
     ASSERT_EQ(names().size(), 2u) << "the killed write left its draft";
 
-    const std::string running = fmt::format("prefs.json.{}-7.tmp", getpid());
+    // The folder is locked, so no other process writes there: after a power cut any process, this one too, may have
+    // the number that a draft's name gives.
+    const std::string reused = fmt::format("prefs.json.{}-7.tmp", getpid());
+    const std::string running = fmt::format("prefs.json.{}-0.tmp", getppid());
     for (const std::string& name :
-         {running, std::string("notes.tmp"), std::string("slot.12-x.tmp"), std::string("slot.1-2.tmp.keep")})
+         {reused, running, std::string("notes.tmp"), std::string("slot.12-x.tmp"), std::string("slot.1-2.tmp.keep")})
         ASSERT_TRUE(files::Replace(folder / name, "kept"));
     files::RemoveDrafts(files::DataFolder());
 
-    EXPECT_THAT(names(), testing::ElementsAre("notes.tmp", running, "slot", "slot.1-2.tmp.keep", "slot.12-x.tmp"));
+    EXPECT_THAT(names(), testing::ElementsAre("notes.tmp", "slot", "slot.1-2.tmp.keep", "slot.12-x.tmp"));
     EXPECT_EQ(*files::Read(folder / "slot"), "old");
 }
 
@@ -99,9 +107,123 @@ TEST(Files, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo)
     ASSERT_TRUE(files::CreateFolder(folder / "folder"));
     fs::create_symlink(folder / "file", folder / "link");
 
-    EXPECT_EQ(*files::Read(folder / "link"), "bytes");
     for (const char* name : {"fifo", "folder"})
         EXPECT_THAT(files::Read(folder / name).error().message, HasSubstr("not a regular file")) << name;
+    // Not even a link that stays inside is followed.
+    EXPECT_FALSE(files::Read(folder / "link"));
+    EXPECT_FALSE(files::IsFile(folder / "link"));
+    EXPECT_TRUE(files::Exists(folder / "link"));
+}
+
+TEST(Files, AFlushRefusesAFifoWithoutWaitingOnIt)
+{
+    const fs::path slot = files::DataFolder() / "Save/0.sav";
+    ASSERT_TRUE(files::CreateFolder(slot.parent_path()));
+    ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0);
+    // Opening a FIFO for reading waits for a writer, so the old flush never came back.
+    EXPECT_EXIT((alarm(10), std::_Exit(files::Flush(slot) ? 1 : 0)), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(files::Flush(slot.parent_path()));
+}
+
+/// Has every operation of the storage meet `DATA/Save` as a link to a folder outside, and checks that none reaches it.
+void ExpectNothingLeavesThroughALink()
+{
+    const fs::path& data = files::DataFolder();
+    // What goes on inside still works, from top to bottom.
+    ASSERT_TRUE(files::Replace(data / "a/b/c", "x"));
+    ASSERT_EQ(*files::Read(data / "a/b/c"), "x");
+    ASSERT_TRUE(files::Move(data / "a/b/c", data / "a/d"));
+    ASSERT_TRUE(files::Delete(data / "a"));
+    ASSERT_FALSE(files::Exists(data / "a"));
+
+    const fs::path outside = data.parent_path() / fmt::format("outside-{}", getpid());
+    fs::create_directories(outside);
+    ASSERT_TRUE(files::Replace(outside / "0.sav", "theirs"));
+    ASSERT_TRUE(files::Replace(outside / "0.sav.rollback", "their rollback"));
+    const auto listing = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(outside))
+            files[entry.path().filename()] = *files::Read(entry.path());
+        return files;
+    };
+    const auto before = listing();
+    fs::create_symlink(outside, data / "Save");
+    ASSERT_TRUE(files::Replace(data / "prefs", "mine"));
+
+    const fs::path slot = data / "Save/0.sav";
+    bool written = false;
+    const auto write = [&](const fs::path& path) { return written = bool(files::Replace(path, "mine")); };
+    const struct {
+        const char* what;
+        std::function<bool()> run;
+    } operations[] = {
+        {"replace", [&] { return bool(files::Replace(slot, "mine")); }},
+        {"append", [&] { return bool(files::Append(data / "Save/log", "mine")); }},
+        {"copy into", [&] { return bool(files::Copy(data / "prefs", slot)); }},
+        {"move into", [&] { return bool(files::Move(data / "prefs", slot)); }},
+        {"move out", [&] { return bool(files::Move(slot, data / "taken")); }},
+        {"delete", [&] { return bool(files::Delete(slot)); }},
+        {"delete unflushed", [&] { return bool(files::DeleteUnflushed(slot)); }},
+        {"create a folder", [&] { return bool(files::CreateFolder(data / "Save/new")); }},
+        {"flush", [&] { return bool(files::Flush(slot)); }},
+        {"read", [&] { return bool(files::Read(slot)); }},
+        {"find", [&] { return files::Exists(slot) || files::IsFile(slot) || files::IsFolder(data / "Save"); }},
+        {"guarded write", [&] { return bool(files::WriteGuarded(slot, write)); }},
+        {"roll back", [&] { return bool(files::RollBack(slot)); }},
+        {"recover", [&] { return files::RecoverGuardedWrites(data / "Save", {}), false; }},
+        {"set aside", [&] { return files::SetAside(slot), false; }},
+    };
+    for (const auto& operation : operations) {
+        EXPECT_FALSE(operation.run()) << operation.what;
+        EXPECT_EQ(listing(), before) << operation.what;
+    }
+    EXPECT_FALSE(written) << "the writer was let loose on the link";
+
+    // The link itself can go, and what it pointed to stays.
+    EXPECT_TRUE(files::Delete(data / "Save"));
+    EXPECT_FALSE(files::Exists(data / "Save"));
+    EXPECT_EQ(listing(), before);
+    fs::remove_all(outside);
+}
+
+TEST(Files, NoPathLeavesTheDataFolderThroughALink)
+{
+    ExpectNothingLeavesThroughALink();
+}
+
+TEST(Files, NorWhereTheKernelHasNoOpenat2)
+{
+    // The kernel then answers openat2 as one that predates it.
+    const auto withoutOpenat2 = [] {
+        if (!FailSystemCall(SYS_openat2, ENOSYS))
+            std::_Exit(2);
+    };
+    EXPECT_EXIT((withoutOpenat2(), ExpectNothingLeavesThroughALink(), std::_Exit(testing::Test::HasFailure())),
+                testing::ExitedWithCode(0), "");
+}
+
+TEST(Files, AFolderSwappedForALinkDuringAGuardedWriteLeadsNoRollBackOut)
+{
+    const fs::path& data = files::DataFolder();
+    const fs::path outside = data.parent_path() / fmt::format("elsewhere-{}", getpid());
+    fs::create_directories(outside);
+    ASSERT_TRUE(files::Replace(outside / "0.sav", "theirs"));
+    ASSERT_TRUE(files::Replace(outside / "0.sav.rollback", "their rollback"));
+    const fs::path slot = data / "Save/0.sav";
+    ASSERT_TRUE(files::Replace(slot, "old"));
+
+    // Between the checks before the write and the rollback after it, the folder is swapped for a link.
+    const auto swapAndFail = [&](const fs::path&) {
+        fs::rename(data / "Save", data / "Save.moved");
+        fs::create_symlink(outside, data / "Save");
+        return false;
+    };
+    EXPECT_FALSE(files::WriteGuarded(slot, swapAndFail));
+
+    EXPECT_EQ(*files::Read(outside / "0.sav"), "theirs");
+    EXPECT_EQ(*files::Read(outside / "0.sav.rollback"), "their rollback");
+    EXPECT_EQ(*files::Read(data / "Save.moved/0.sav.rollback"), "old") << "the old save is kept where it was";
+    fs::remove_all(outside);
 }
 
 TEST(Files, AppendsAddToTheEndButNeverThroughALink)
