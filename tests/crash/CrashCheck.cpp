@@ -11,7 +11,9 @@
 //     --new-score WORD   the score of a save that the journey makes, in the memory word's hex
 //     --overwritten MD5  a save that the player chose to overwrite
 //     --since MS         when the journey started
-//     --told FILE        what the journey was told was done: "save WORD", "pref KEY VALUE" or "file PATH MD5"
+//     --told FILE        what the journey was told was done: "save WORD", "pref KEY VALUE" or "file PATH MD5";
+//                        "pref-maybe" and "file-maybe" were told stored, and that a power cut may undo them
+//     --power-cut        the device is what a power cut left, which need not hold what was told to be maybe undone
 //     --underage         the under-age copy: when the app took the player to be under age, Save_Underage holds
 //                        each slot file of Save, and nothing else
 //   prints each invariant that does not hold and fails, or prints nothing.
@@ -180,6 +182,7 @@ struct Options {
     std::set<std::string> overwritten;
     std::int64_t since = 0;
     bool underage = false;
+    bool powerCut = false;
 };
 
 class Checker {
@@ -316,6 +319,11 @@ private:
             std::istringstream words(line);
             std::string kind, key, value;
             words >> kind;
+            if (kind.ends_with("-maybe")) {
+                if (_options.powerCut)
+                    continue;
+                kind.resize(kind.size() - std::string_view("-maybe").size());
+            }
             if (kind == "save") {
                 words >> value;
                 const std::uint32_t score = std::stoul(value, nullptr, 16);
@@ -399,6 +407,10 @@ int main(int count, char** arguments)
         const std::string option = arguments[i];
         if (option == "--underage") {
             options.underage = true;
+            continue;
+        }
+        if (option == "--power-cut") {
+            options.powerCut = true;
             continue;
         }
         if (i + 1 == count) {

@@ -53,11 +53,29 @@ mkdir -p "$harness/flushing" "$harness/not-flushing"
 # told WHAT: the player has just been told that this is done; zarnok-crash-check says what WHAT can be. For
 # "file PATH", a file of the data folder, it notes the file's MD5 as it is now.
 told() {
-    if [[ $1 == file ]]; then
-        echo "file $2 $(md5sum <"$ZARNOK_DATA_DIR/$2" | cut -c1-32)" >>"$told_file"
-    else
-        echo "$*" >>"$told_file"
+    local kind=$1
+    shift
+    # A file renamed into place whose folder's flush then failed is stored, and the player was told that a power cut
+    # may undo it: "file-maybe" and "pref-maybe" hold it to outlast a kill only.
+    if [[ $kind == file || $kind == pref ]] && renamed_not_durably "$([[ $kind == file ]] && echo "$1" || echo prefs.json)"
+    then
+        kind+=-maybe
     fi
+    if [[ $kind == file* ]]; then
+        echo "$kind $1 $(md5sum <"$ZARNOK_DATA_DIR/$1" | cut -c1-32)" >>"$told_file"
+    else
+        echo "$kind $*" >>"$told_file"
+    fi
+}
+
+# renamed_not_durably PATH: whether the trace's last rename of that file of the data folder was noted not durable.
+renamed_not_durably() {
+    [[ -f ${ZARNOK_CRASH_TRACE:-} ]] || return 1
+    awk -v suffix="/$1" '
+        function names(path) { return substr(path, length(path) - length(suffix) + 1) == suffix }
+        $1 ~ /^[0-9]+$/ && $2 == "rename" && names($3) { last = "rename" }
+        $1 == "not-durable" && names($2) { last = "not-durable" }
+        END { exit last != "not-durable" }' "$ZARNOK_CRASH_TRACE"
 }
 
 # crash_server_start DIR: the server, and settings that give a request all the time it needs. A run checks kills, not
@@ -94,7 +112,8 @@ STEPS
 # check_restart WHEN RESTART: restarts on the data folder $ZARNOK_DATA_DIR and the server of $server_dir, and prints
 # what the check finds, each line beginning with WHEN.
 check_restart() {
-    local when=${1:+$1: }
+    local when=${1:+$1: } cut=()
+    [[ $1 != "power cut"* ]] || cut=(--power-cut)
     rm -f "$dir/slots.json"
     "$2" "$dir/slots.json" >"$dir/restart.log" 2>&1 || {
         echo "${when}the restart failed:"
@@ -102,7 +121,7 @@ check_restart() {
     }
     "$ZARNOK_BIN/zarnok-crash-check" check --device "$ZARNOK_DATA_DIR" --slots "$dir/slots.json" \
         --cloud "$server_dir/server.db" --before "$harness/before" --since "$since" --told "$told_file" \
-        $(printf -- '--known %s ' "$harness"/known-*.json) "${check_options[@]}" | sed "s/^/$when/" || true
+        $(printf -- '--known %s ' "$harness"/known-*.json) "${check_options[@]}" "${cut[@]}" | sed "s/^/$when/" || true
 }
 
 # check_both WHAT: restarts without internet and then as the scenario says, on the data folder and the server given.

@@ -139,6 +139,12 @@ void Confirmed(const std::filesystem::path& path)
         Counter::Instance().Note("confirmed", path.native());
 }
 
+void NotDurable(const std::filesystem::path& path)
+{
+    if (CountingOperations())
+        Counter::Instance().Note("not-durable", path.native());
+}
+
 } // namespace zarnok::files
 
 extern "C" int zarnok_crash_point(const char* operation, const char* path)

@@ -34,6 +34,10 @@ void Flushed(const std::filesystem::path& path);
 /// it was flushed first. It is no operation: nothing is counted or killed at.
 void Confirmed(const std::filesystem::path& path);
 
+/// Notes in the trace, as "not-durable PATH", that the file was renamed into place but its folder's flush failed, so
+/// that a check holds what the player was told of it to outlast a kill, and not a power cut.
+void NotDurable(const std::filesystem::path& path);
+
 } // namespace zarnok::files
 
 /// The same for code that cannot link to this, such as a library opened at run time: it finds this name with

@@ -344,7 +344,10 @@ Written Rename(const Entry& from, const Entry& to, const Path& toPath)
     // The old name goes only once the folder that held it is flushed too.
     if (flushed && from.folderPath != to.folderPath)
         flushed = FlushFolder(from.folder, from.folderPath);
-    return flushed ? Written(Ok) : Written::NotDurable(flushed.error());
+    if (flushed)
+        return Ok;
+    NotDurable(toPath);
+    return Written::NotDurable(flushed.error());
 }
 
 /// Removes a folder and all it holds without leaving it through a link inside.
