@@ -9,6 +9,7 @@
 #   check_options    (optional) an array of more options for zarnok-crash-check
 #   finish           (optional) runs once the harness has noted the prepared saves
 # ZARNOK_CRASH_LIST=1 lists the journey's file operations and kills at none. ZARNOK_CRASH_JOBS runs that many at once.
+# ZARNOK_CRASH_KEEP=FOLDER keeps there the folders of the runs that fail, with their logs and traces.
 # Besides the kills, each flush of the journey in turn fails with EIO, as a failing disk's would, the journey goes on
 # as it can, and the power is cut when it ends (ZARNOK_CRASH_FAULTS=0 leaves these runs out).
 # ZARNOK_CONSOLE_WRITES_IN_PLACE=0 has the library draft its files and rename them, where by default it writes in place.
@@ -249,6 +250,7 @@ done
 wait
 
 failures=0 runs=0
+[[ -z ${ZARNOK_CRASH_KEEP:-} ]] || rm -rf "$ZARNOK_CRASH_KEEP"
 for library in "${libraries[@]}"; do
     for run in 0 $(seq "${from[$library]}" "${total[$library]}") $(flushes "$library" | sed 's/^/fail-/'); do
         ((++runs))
@@ -268,6 +270,11 @@ for library in "${libraries[@]}"; do
         fi
         printf '%s (%s library)\n' "${at#killed before }" "$library" | sed "s|$harness/$library/$run/||"
         sed "s/^/  /; s|$harness/$library/$run/||g" "$found"
+        # The work folder goes at the end, and a rare failure is worth its logs and traces.
+        if [[ -n ${ZARNOK_CRASH_KEEP:-} ]]; then
+            mkdir -p "$ZARNOK_CRASH_KEEP/$library"
+            cp -a "$harness/$library/$run" "$found" "$ZARNOK_CRASH_KEEP/$library/" 2>/dev/null || true
+        fi
     done
 done
 ((failures == 0)) || fail "$failures of $runs runs left the data unsound (each run 0 has no kill, each fail-N a failed flush)"

@@ -257,5 +257,22 @@ TEST_F(CloudSync, AListThatArrivesAfterSignOutIsDropped)
     EXPECT_EQ(SlotContents(0), "local");
 }
 
+// A journey that goes on while a download is on its way races it, so the step waits for the whole synchronisation.
+TEST_F(CloudSync, TheStepExpectSyncedWaitsForTheLastDownloadAndFailsOnAFailedSync)
+{
+    PutInCloud("slow");
+    server.AddFault({"/storage/objects", "stall"});
+    Account().RequestCellList();
+    EXPECT_FALSE(Drive("patience 1\nexpect synced")) << "the download is stalled";
+    server.Heal();
+    EXPECT_TRUE(Drive("patience 30\nexpect synced"));
+    EXPECT_EQ(SlotContents(0), "slow");
+
+    server.AddFault({.match = "/storage/objects", .kind = "fail", .times = 1});
+    WriteSlot(0, "local");
+    StartSync();
+    EXPECT_FALSE(Drive("patience 1\nexpect synced"));
+}
+
 } // namespace
 } // namespace zarnok

@@ -24,6 +24,13 @@ WELCOME_BACK='boot
   expect text _DIALOG_CONTENT_SIGNED_IN_SUCCESS
   tap BtnOK'
 
+# The same start, once the synchronisation that the sign-in began has ended: what follows can neither race it, as a
+# network that goes off would, nor find its settings still unwritten.
+WELCOME_BACK_SYNCED='boot
+  expect text _DIALOG_CONTENT_SIGNED_IN_SUCCESS
+  expect synced
+  tap BtnOK'
+
 FIRST_SIGN_IN='scene MainMenu
   tap BtnSettings
   tap BtnGooglePlus

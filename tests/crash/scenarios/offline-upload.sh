@@ -10,7 +10,7 @@ prepare() {
       wait 5
 STEPS
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       network off
       $(PAUSE_WITH_SCORE 111100)
       $SAVE_WITHOUT_INTERNET
@@ -19,7 +19,7 @@ STEPS
 
 journey() {
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       expect text _DIALOG_TITLE_CONNECTION_DETECTED
       tap text _DIALOG_BUTTON_OK
       tap Slot2

@@ -5,7 +5,7 @@ prepare() {
     first_signed_in_save
     # The offline save is only on this device, so nothing but its rollback can bring it back.
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       network off
       $(PAUSE_WITH_SCORE 200000)
       $SAVE_WITHOUT_INTERNET

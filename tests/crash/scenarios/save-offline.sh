@@ -13,7 +13,7 @@ STEPS
 
 journey() {
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       network off
       $(PAUSE_WITH_SCORE 200000)
       $SAVE_WITHOUT_INTERNET

@@ -5,7 +5,7 @@ prepare() {
     first_signed_in_save
     # What a start fetches once is in place, so that the journey's operations are those of the save.
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       wait 5
 STEPS
     # The player chose to give up the old save when she confirmed.
@@ -14,7 +14,7 @@ STEPS
 
 journey() {
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       $(PAUSE_WITH_SCORE 300000)
       tap BtnSave
       tap Slot1

@@ -5,7 +5,7 @@ device=phone
 # unsent SCORE: saves over slot 1 while the upload fails.
 unsent() {
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       $(PAUSE_WITH_SCORE "$1")
       run server_fault /storage/upload fail times=1
       tap BtnSave
@@ -32,7 +32,7 @@ STEPS
 
 journey() {
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       tap BtnStart
       tap BtnLoad
       tap Slot1

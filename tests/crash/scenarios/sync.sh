@@ -9,7 +9,7 @@ prepare() {
 STEPS
     # What a start fetches once is in place, so that the journey's operations are those of the sync.
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       wait 5
 STEPS
     use_device tablet
@@ -28,7 +28,7 @@ STEPS
 
 journey() {
     drive <<STEPS
-      $WELCOME_BACK
+      $WELCOME_BACK_SYNCED
       tap BtnStart
       tap BtnLoad
       expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE

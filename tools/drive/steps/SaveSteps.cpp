@@ -7,20 +7,25 @@
 namespace zarnok::drive {
 namespace {
 
+/// Runs frames until no synchronisation of the saves is on its way, and fails if the last one failed.
+Status AwaitSync()
+{
+    const AccountManager* account = AccountManager::instance();
+    return Eventually([&]() -> Status {
+        return account && account->HasSyncToAwait() ? Error{"the synchronisation has failed or not ended"} : Status(Ok);
+    });
+}
+
 /// The slots as the app reads them once no synchronisation is on its way, for a test that compares them with the files.
 Status ListSlots(Words& words)
 {
     const std::string file = words.Next();
     if (file.empty())
         return Error{"name a file"};
-    const AccountManager* account = AccountManager::instance();
     // A synchronisation still on its way would change the slots after the list.
-    if (Status synced = Eventually([&]() -> Status {
-            return account && account->HasSyncToAwait() ? Error{"the synchronisation has failed or not ended"}
-                                                        : Status(Ok);
-        });
-        !synced)
+    if (Status synced = AwaitSync(); !synced)
         return synced;
+    const AccountManager* account = AccountManager::instance();
     GameSave& saves = GameSave::Instance();
     Json slots = Json::array();
     for (int slot = GameSave::kOfflineSlot; slot < GameSave::totalSlot(); ++slot) {
@@ -39,7 +44,7 @@ Status ListSlots(Words& words)
     return files::Replace(file, json::Write(list, 1));
 }
 
-const StepGroup group{{"list slots", ListSlots}};
+const StepGroup group{{"list slots", ListSlots}, {"expect synced", [](Words&) { return AwaitSync(); }}};
 
 } // namespace
 } // namespace zarnok::drive
