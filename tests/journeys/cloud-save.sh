@@ -43,13 +43,7 @@ server_start server
 use_device phone
 drive <<STEPS
   $WELCOME_BACK
-  tap BtnStart
-  tap BtnLoad
-  expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE
-  tap BtnOK
-  tap Slot1
-  expect game playing
-  expect memory score 0x567800
+  $(LOAD_KEPT_ASIDE 567800)
 STEPS
 cmp second.sav "$(slot_file 0)"
 cmp first.sav "$(slot_file 0).bak"

@@ -145,12 +145,6 @@ cmp mine.sav "$(slot_file 0)"
 
 drive <<STEPS
   $WELCOME_BACK
-  tap BtnStart
-  tap BtnLoad
-  expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE
-  tap BtnOK
-  tap Slot1
-  expect game playing
-  expect memory score 0x600000
+  $(LOAD_KEPT_ASIDE 600000)
 STEPS
 cmp mine.sav "$(slot_file 0).bak"

@@ -74,6 +74,13 @@ LOAD_SLOT() {
     printf '%s\n' "tap BtnStart" "tap BtnLoad" "tap Slot$1" "expect game playing" "expect memory score 0x$2"
 }
 
+# LOAD_KEPT_ASIDE DIGITS: from the main menu, past the notice that the save made here was kept aside, loads the
+# first slot and expects that score.
+LOAD_KEPT_ASIDE() {
+    printf '%s\n' "tap BtnStart" "tap BtnLoad" "expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE" "tap BtnOK" "tap Slot1" \
+        "expect game playing" "expect memory score 0x$1"
+}
+
 # Two devices of one player: each is a data folder of its own on the one server.
 
 # on_device NAME: runs the steps of the standard input on that device in the background, which keeps running while

@@ -29,12 +29,6 @@ STEPS
 journey() {
     drive <<STEPS
       $WELCOME_BACK_SYNCED
-      tap BtnStart
-      tap BtnLoad
-      expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE
-      tap BtnOK
-      tap Slot1
-      expect game playing
-      expect memory score 0x500000
+      $(LOAD_KEPT_ASIDE 500000)
 STEPS
 }
