@@ -46,10 +46,10 @@ void AddJson(std::vector<Text>& texts, const std::string& where, const Json& val
     } else if (value.is_object()) {
         for (const auto& [key, member] : value.items())
             if (key != "ID")
-                AddJson(texts, where + "/" + key, member);
+                AddJson(texts, fmt::format("{}/{}", where, key), member);
     } else if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i)
-            AddJson(texts, where + "/" + std::to_string(i), value[i]);
+            AddJson(texts, fmt::format("{}/{}", where, i), value[i]);
     }
 }
 
