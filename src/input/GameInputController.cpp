@@ -206,8 +206,12 @@ void GameInputController::UpdateDPad()
 
 void GameInputController::ApplyControllerButtonAction(GamepadButton button, BUTTON action)
 {
-    if (isKeyBindingEnabled)
-        return CaptureForRemap(button);
+    if (isKeyBindingEnabled) {
+        // The keys stand for pad buttons in play, but the remap asks for a button of the pad itself.
+        if (Pad().isKeyDownOnPad(button))
+            CaptureForRemap(button);
+        return;
+    }
     if (action == NONE)
         return;
 

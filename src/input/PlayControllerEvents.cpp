@@ -1,5 +1,7 @@
 #include "input/PlayControllerEvents.h"
 
+#include "platform/input/Devices.h"
+
 namespace zarnok {
 
 using enum GamepadButton;
@@ -42,6 +44,23 @@ bool PlayControllerEvents::isDownThisFrame(GamepadButton key) const
     return std::ranges::any_of(Actions(), [key](const auto& entry) {
         return HasAny(key, entry.first) && entry.second->WasPerformedThisFrame();
     });
+}
+
+bool PlayControllerEvents::isKeyDownOnPad(GamepadButton key) const
+{
+    const auto isPad = [](const InputDevice* device) {
+        return device->IsNative() && (device->Kind() == DeviceKind::Gamepad || device->Kind() == DeviceKind::Joystick);
+    };
+    for (const auto& [button, action] : Actions()) {
+        if (!HasAny(key, button))
+            continue;
+        for (const InputBinding& binding : action->Bindings())
+            for (const ControlRef& control : binding.controls)
+                for (const InputDevice* device : devices::All())
+                    if (isPad(device) && control.IsOn(*device) && device->IsPressed(control.control))
+                        return true;
+    }
+    return false;
 }
 
 bool PlayControllerEvents::isKeyDown(int key) const

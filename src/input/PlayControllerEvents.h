@@ -23,6 +23,8 @@ public:
     /// By `Key`; false for any other number.
     bool isKeyDown(int key) const;
     bool anyKeyDown() const { return _held != GamepadButton::None; }
+    /// Held on a real gamepad or joystick: not by a key that stands for the button, nor by the on-screen controls.
+    bool isKeyDownOnPad(GamepadButton key) const;
     GamepadButton Held() const { return _held; }
 
     void pressedLeft() { Press(GamepadButton::DPadLeft); }

@@ -121,9 +121,10 @@ TEST_F(GameInput, RemappingInTouchModeLeavesTheOnScreenButtonsAlone)
     ASSERT_TRUE(Drive(R"(
         tap BtnPause
         open DialogControllerMapping
+        plug PS4 Controller
         tap BTN_C-0
         wait 0.6
-        key L
+        pad buttonEast
         tap BtnConfirm
         tap BtnResume)"));
     EXPECT_EQ(ActiveController::mappingData["BTN_C"].Name(0), "B");

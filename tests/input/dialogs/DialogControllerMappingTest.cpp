@@ -57,6 +57,30 @@ TEST_F(RemapDialog, AWaitCanAlwaysBeLeft)
     }
 }
 
+// The keys stand for pad buttons in play, but a prompt for a pad's button must not take them for one.
+TEST(RemapPrompt, TakesNoKeyboardKeyForAPadButton)
+{
+    StartApp("MainMenu");
+    ASSERT_TRUE(Drive(R"(
+        open DialogControllerMapping
+        tap BTN_A-0
+        expect dialog DialogButtonRecognition
+        wait 0.6
+        key K
+        key J
+        key I
+        key O
+        key Return
+        wait 1
+        expect dialog DialogButtonRecognition)"));
+    EXPECT_EQ(ActiveController::mappingData["BTN_A"].Name(0), "X");
+    EXPECT_EQ(ActiveController::mappingData["BTN_C"].Name(0), "A");
+
+    ASSERT_TRUE(Drive("pad leftShoulder\n expect dialog DialogControllerMapping\n expect text L1"));
+    EXPECT_EQ(ActiveController::mappingData["BTN_A"].Name(0), "L1");
+    EXPECT_EQ(ActiveController::mappingData["BTN_C"].Name(0), "A");
+}
+
 TEST_F(RemapDialog, TheGuideOpensAboveAndClosesBackToTheMapping)
 {
     EXPECT_TRUE(Drive(R"(
