@@ -94,8 +94,10 @@ TEST_F(SignInTest, ASignInWhoseTokensCannotBeStoredIsToldAsFailed)
 TEST_F(SignInTest, ASignInThatCannotBeStoredSaysWhyAndAsksForSpaceOnlyOnAFullDisk)
 {
     const std::pair<int, const char*> cases[] = {
-        {ENOSPC, "_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE"}, {EDQUOT, "_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE"},
-        {EROFS, "_DATA_FOLDER_REASON_READ_ONLY"},        {EACCES, "_DATA_FOLDER_REASON_DENIED"},
+        {ENOSPC, "_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE"},
+        {EDQUOT, "_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE"},
+        {EROFS, "_DATA_FOLDER_REASON_READ_ONLY"},
+        {EACCES, "_DATA_FOLDER_REASON_DENIED"},
         {EIO, "_DATA_FOLDER_REASON_DISK"},
     };
     for (const auto& [error, why] : cases) {
