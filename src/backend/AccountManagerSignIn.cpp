@@ -3,6 +3,7 @@
 #include "backend/SignInDialogs.h"
 #include "frame/GameManager.h"
 #include "menus/MainMenuScene.h"
+#include "platform/storage/SecretStore.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace zarnok {
@@ -85,9 +86,11 @@ void AccountManager::_OnLoginError(int errorCode)
     auto& services = *ServicesManager::instance();
     services.isSigningServer = false;
     SetIsCloudSave(_wasCloudSaveOn);
-    signin::ShowOutcome("_DIALOG_TITLE_SIGN_IN_ERROR", errorCode == CorvaneSDK::ERR_NOT_STORED
-                                                           ? "_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE"
-                                                           : "_DIALOG_CONTENT_SIGN_IN_ERROR_GAME_SERVER");
+    // The failed write of the tokens is the store's latest, for the failure is told at once.
+    if (errorCode == CorvaneSDK::ERR_NOT_STORED)
+        signin::ShowNotStored("_DIALOG_TITLE_SIGN_IN_ERROR", secrets::WriteError());
+    else
+        signin::ShowOutcome("_DIALOG_TITLE_SIGN_IN_ERROR", "_DIALOG_CONTENT_SIGN_IN_ERROR_GAME_SERVER");
     services.UpdateButtonStatus(false);
 }
 

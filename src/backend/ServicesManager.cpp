@@ -6,6 +6,7 @@
 #include "frame/device/ConnectionProbe.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Prefs.h"
 
 #include <algorithm>
@@ -142,6 +143,9 @@ void ServicesManager::isAccessTokenValid(OnResult cbresult)
 
 void ServicesManager::ShowRequiredSignIn()
 {
+    // A sign-in that cannot be stored is told as failed, so none is offered that must fail.
+    if (const int error = files::DataFolderWriteError())
+        return signin::ShowNotStored("_DIALOG_TITLE_SIGN_IN_REQUIRED", error);
     GameManager::CreateYesNoDialog("", LoadKey("_DIALOG_TITLE_SIGN_IN_REQUIRED"),
                                    LoadKey("_DIALOG_CONTENT_SIGN_IN_REQUIRED_ANDROID"),
                                    LoadKey("_DIALOG_BUTTON_SIGN_IN"), LoadKey("_DIALOG_BUTTON_CANCEL"),

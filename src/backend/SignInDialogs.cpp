@@ -3,6 +3,10 @@
 #include "frame/GameManager.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "frame/scenes/SceneController.h"
+#include "frame/startup/DataFolderNotices.h"
+#include "platform/codec/Strings.h"
+
+#include <cerrno>
 
 namespace zarnok::signin {
 
@@ -28,6 +32,20 @@ void ShowOutcome(std::string_view titleKey, std::string_view contentKey, std::fu
                                               if (onConfirmed)
                                                   onConfirmed();
                                           });
+}
+
+std::string NotStored(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return LoadKey("_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE");
+    return strings::ReplaceAll(LoadKey("_DIALOG_CONTENT_SIGN_IN_ERROR_FOLDER"), "{0}",
+                               datafolder::Reason(error, LoadKey));
+}
+
+void ShowNotStored(std::string_view titleKey, int error)
+{
+    GameManager::FinishLoadingDialog();
+    GameManager::CreateConfirmationDialog("", LoadKey(titleKey), NotStored(error));
 }
 
 void CloseGameCenterHint()

@@ -9,6 +9,8 @@ namespace zarnok {
 /// Why an operation failed, in words fit for a log line.
 struct Error {
     std::string message;
+    /// The system's errno, when it is what failed; else 0.
+    int code = 0;
 };
 
 /// A value, or the reason that there is none.

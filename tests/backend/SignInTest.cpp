@@ -3,6 +3,7 @@
 #include "backend/SignInButton.h"
 #include "frame/GameManager.h"
 #include "platform/device/Settings.h"
+#include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SecretStore.h"
 #include "tests/backend/BackendTest.h"
@@ -79,7 +80,8 @@ TEST_F(SignInTest, ASignInWhoseTokensCannotBeStoredIsToldAsFailed)
     ASSERT_TRUE(files::CreateFolder(files::DataFolder() / "secrets.bin" / "in the way"));
     ASSERT_TRUE(Drive(R"(
         tap BtnGooglePlus
-        expect text _DIALOG_CONTENT_SIGN_IN_ERROR_WRITE
+        expect text _DIALOG_CONTENT_SIGN_IN_ERROR_FOLDER
+        expect no text _DIALOG_CONTENT_SIGN_IN_ERROR_WRITE
         tap BtnOK
         expect hidden SignedIn)"));
     EXPECT_FALSE(AccountManager::IsAuthenticated());
@@ -87,6 +89,49 @@ TEST_F(SignInTest, ASignInWhoseTokensCannotBeStoredIsToldAsFailed)
 
     ASSERT_TRUE(files::Delete(files::DataFolder() / "secrets.bin"));
     ASSERT_TRUE(Drive(kSignIn));
+}
+
+TEST_F(SignInTest, ASignInThatCannotBeStoredSaysWhyAndAsksForSpaceOnlyOnAFullDisk)
+{
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE"},
+        {EDQUOT, "_DIALOG_CONTENT_SIGN_IN_ERROR_WRITE"},
+        {EROFS, "_DATA_FOLDER_REASON_READ_ONLY"},
+        {EACCES, "_DATA_FOLDER_REASON_DENIED"},
+        {EIO, "_DATA_FOLDER_REASON_DISK"},
+    };
+    for (const auto& [error, why] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        const bool full = error == ENOSPC || error == EDQUOT;
+        files::InjectFault({.count = -1, .error = error});
+        const bool told = Drive(fmt::format(R"(
+            tap BtnGooglePlus
+            expect text {}
+            expect {}text _DIALOG_CONTENT_SIGN_IN_ERROR_FOLDER
+            tap BtnOK
+            expect hidden SignedIn)",
+                                            why, full ? "no " : ""));
+        files::InjectFault({.count = 0});
+        ASSERT_TRUE(told);
+        EXPECT_FALSE(AccountManager::IsAuthenticated());
+        EXPECT_FALSE(secrets::Has(CorvaneSDK::TOKEN_STRING));
+    }
+    ASSERT_TRUE(Drive(kSignIn));
+}
+
+TEST_F(SignInTest, WhereNothingCanBeWrittenNoSignInIsOfferedThatMustFail)
+{
+    files::InjectFault({.count = -1, .error = EROFS});
+    ServicesManager::instance()->ShowRequiredSignIn();
+    const bool told = Drive(R"(
+        expect text _DIALOG_CONTENT_SIGN_IN_ERROR_FOLDER
+        expect text _DATA_FOLDER_REASON_READ_ONLY
+        expect no text _DIALOG_BUTTON_SIGN_IN
+        tap BtnOK
+        expect dialog DialogLogin)");
+    files::InjectFault({.count = 0});
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(server.Requests("game-services/sign-in").empty());
 }
 
 TEST_F(SignInTest, AnExpiredTokenIsRenewedWithoutThePlatformsSignIn)

@@ -1,5 +1,6 @@
 #include "platform/device/Settings.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Faults.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SecretStore.h"
 #include "tests/saves/SavesFixture.h"
@@ -125,6 +126,35 @@ TEST_F(SaveDialogs, AnExpiredTokenIsRenewedInPlaceOfSaving)
 
     ASSERT_TRUE(Drive("tap Slot1\nexpect text _SAVE_COMPLETE"));
     EXPECT_THAT(CloudContents(), testing::ElementsAre(SlotContents(0)));
+}
+
+TEST_F(SaveDialogs, WhereNothingCanBeWrittenATapSaysSoOnceAndAsksForNothingElse)
+{
+    StartPausedGame();
+    files::InjectFault({.count = -1, .error = EACCES});
+    // Online the player is not signed in, and offline there would be the notice first: neither comes.
+    bool told = true;
+    for (const char* network : {"on", "off"})
+        told = told && Drive(fmt::format(R"(
+            network {}
+            tap BtnSave
+            tap Slot1
+            expect text _DATA_FOLDER_READ_ONLY_TITLE
+            expect text _DATA_FOLDER_REASON_DENIED
+            tap BtnOK
+            expect dialog DialogSaveLoad
+            tap Slot1
+            expect text _DATA_FOLDER_READ_ONLY_TITLE
+            tap BtnOK
+            expect dialog DialogSaveLoad
+            tap DialogSaveLoad/Close
+            expect dialog DialogPause)",
+                                         network));
+    files::InjectFault({.count = 0});
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(server.Requests("game-services/sign-in").empty());
+    EXPECT_EQ(GameSave::Instance().CountSave(), 0);
+    EXPECT_FALSE(Account().HasLocalSaveForReconnect());
 }
 
 TEST_F(SaveDialogs, DismissingTheOfflineNoticeSavesNothingAndLeavesAWayBackIntoTheGame)

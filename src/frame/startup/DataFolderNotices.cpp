@@ -19,7 +19,14 @@ std::string Fill(std::string text, std::string_view first, std::string_view seco
     return strings::ReplaceAll(strings::ReplaceAll(std::move(text), "{0}", first), "{1}", second);
 }
 
-/// The system's answer in the player's words; those that a player can act on have their own.
+std::string Folder()
+{
+    return Environment::Current().dataFolder.string();
+}
+
+} // namespace
+
+// Those that a player can act on have words of their own.
 std::string Reason(int error, Lookup lookup)
 {
     switch (error) {
@@ -39,13 +46,6 @@ std::string Reason(int error, Lookup lookup)
         return Fill(lookup("_DATA_FOLDER_REASON_OTHER"), std::strerror(error));
     }
 }
-
-std::string Folder()
-{
-    return Environment::Current().dataFolder.string();
-}
-
-} // namespace
 
 std::optional<Notice> WhyNotStarting(const files::FolderLock& lock, Lookup lookup)
 {
@@ -84,13 +84,17 @@ std::vector<Notice> Limits(const files::FolderLock& lock, Lookup lookup)
                                 Folder(), std::strerror(lock.error)),
         });
     if (lock.MayBeUsed() && lock.writeError != 0)
-        notices.push_back({
-            .title = lookup("_DATA_FOLDER_READ_ONLY_TITLE"),
-            .text = Fill(lookup("_DATA_FOLDER_READ_ONLY_BODY"), Folder(), Reason(lock.writeError, lookup)),
-            .line =
-                fmt::format("nothing can be saved in the data folder {}: {}", Folder(), std::strerror(lock.writeError)),
-        });
+        notices.push_back(NothingKept(lock.writeError, lookup));
     return notices;
+}
+
+Notice NothingKept(int error, Lookup lookup)
+{
+    return {
+        .title = lookup("_DATA_FOLDER_READ_ONLY_TITLE"),
+        .text = Fill(lookup("_DATA_FOLDER_READ_ONLY_BODY"), Folder(), Reason(error, lookup)),
+        .line = fmt::format("nothing can be saved in the data folder {}: {}", Folder(), std::strerror(error)),
+    };
 }
 
 } // namespace zarnok::datafolder

@@ -27,4 +27,10 @@ std::optional<Notice> WhyNotStarting(const files::FolderLock& lock, Lookup looku
 /// What the player must know to play on the folder: that it is not guarded, that nothing can be written there.
 std::vector<Notice> Limits(const files::FolderLock& lock, Lookup lookup);
 
+/// That nothing can be written in the folder, for `error` (errno), which is not 0.
+Notice NothingKept(int error, Lookup lookup);
+
+/// Why the folder fails, for `error` (errno), in the player's words: "access is denied", "its disk is full"...
+std::string Reason(int error, Lookup lookup);
+
 } // namespace zarnok::datafolder

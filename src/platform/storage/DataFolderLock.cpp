@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolderLock.h"
 
 #include "platform/device/Environment.h"
+#include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
@@ -16,6 +17,11 @@ namespace zarnok::files {
 namespace {
 
 std::atomic<int> held = -1;
+
+int WriteError(int folder)
+{
+    return faccessat(folder, ".", W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
 
 FolderLock Take()
 {
@@ -41,8 +47,7 @@ FolderLock Take()
         found = {.outcome = FolderLock::Outcome::Unguarded, .error = reason};
     }
     // A disk that the system remounted read-only after errors still holds the saves, which may be played.
-    if (faccessat(descriptor, ".", W_OK, AT_EACCESS) != 0)
-        found.writeError = errno;
+    found.writeError = WriteError(descriptor);
     // Left open: the system lets go of the lock when the process ends, however it ends.
     held = descriptor;
     return found;
@@ -66,6 +71,14 @@ FolderLock LockDataFolder()
 int DataFolderDescriptor()
 {
     return held;
+}
+
+int DataFolderWriteError()
+{
+    if (const int injected = InjectedError(Operation::Create))
+        return injected;
+    const int folder = held;
+    return folder < 0 ? 0 : WriteError(folder);
 }
 
 } // namespace zarnok::files

@@ -32,4 +32,8 @@ FolderLock LockDataFolder();
 /// The data folder, open for reading for the life of the process once it may be used; else -1.
 int DataFolderDescriptor();
 
+/// Why nothing can be written in the data folder now, as errno, or 0 (also before it is held). A disk may turn
+/// read-only after the start; a fault that tests inject into creating files counts too.
+int DataFolderWriteError();
+
 } // namespace zarnok::files

@@ -60,7 +60,8 @@ private:
 
 Error Failure(std::string_view verb, const Path& path, std::error_code code = {errno, std::generic_category()})
 {
-    return {fmt::format("cannot {} {}: {}", verb, path.string(), code.message())};
+    return {fmt::format("cannot {} {}: {}", verb, path.string(), code.message()),
+            code.category() == std::generic_category() || code.category() == std::system_category() ? code.value() : 0};
 }
 
 // Finding the data folder touches files itself; those first touches go by path.

@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cerrno>
 #include <memory>
 #include <mutex>
 
@@ -74,7 +75,14 @@ public:
             Warn("{}", saved.error().message);
         if (!saved.Done())
             _values = std::move(before);
+        _writeError = saved.Done() ? 0 : saved.error().code != 0 ? saved.error().code : EIO;
         return files::Told(saved.outcome());
+    }
+
+    int WriteError()
+    {
+        const std::scoped_lock lock(_mutex);
+        return _writeError;
     }
 
 private:
@@ -143,6 +151,7 @@ private:
     std::string _key;
     Json _values = Json::object();
     bool _unreadable = false;
+    int _writeError = 0;
 };
 
 } // namespace
@@ -178,6 +187,11 @@ files::Outcome Delete(std::string_view key)
 files::Outcome DeleteAll()
 {
     return Store::Instance().Edit([](Json& values) { values.clear(); });
+}
+
+int WriteError()
+{
+    return Store::Instance().WriteError();
 }
 
 bool CouldNotRead()

@@ -23,6 +23,9 @@ files::Outcome Set(std::initializer_list<std::pair<std::string_view, std::string
 files::Outcome Delete(std::string_view key);
 files::Outcome DeleteAll();
 
+/// Why the latest change was not written, as errno: 0 when it was, EIO when no system error says why.
+int WriteError();
+
 /// Whether the tokens or their key were there but the disk did not give them at this start, so that nothing is written.
 bool CouldNotRead();
 

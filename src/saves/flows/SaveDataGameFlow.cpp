@@ -4,6 +4,9 @@
 #include "frame/GameManager.h"
 #include "frame/device/NetworkManager.h"
 #include "frame/localization/MyLocalizationManager.h"
+#include "frame/startup/DataFolderNotices.h"
+#include "platform/Log.h"
+#include "platform/storage/DataFolderLock.h"
 
 namespace zarnok {
 
@@ -31,6 +34,13 @@ void SaveDataGameFlow::UpdateFlow()
 
 void SaveDataGameFlow::Validate()
 {
+    // Where nothing can be kept, the player learns that once, and not after a question or a sign-in that must fail.
+    if (const int error = files::DataFolderWriteError()) {
+        const datafolder::Notice notice = datafolder::NothingKept(error, LoadKey);
+        Warn("{}", notice.line);
+        GameManager::CreateConfirmationDialog("", notice.title, notice.text);
+        return;
+    }
     const auto confirm = [this] { _state = SaveGameFlow::CONFIRM; };
     if (NetworkManager::IsConnect())
         return CheckAccount([this] { _state = SaveGameFlow::CHECK_CELL; });
