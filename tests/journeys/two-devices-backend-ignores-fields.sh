@@ -28,13 +28,8 @@ STEPS
     await_request 'POST /api/games/cloud/cells' "$before"
 
     use_device tablet
-    drive <<STEPS
-      $WELCOME_BACK
-      $(PAUSE_WITH_SCORE 700000)
-      tap BtnSave
-      tap Slot$1
-      expect text _SAVE_COMPLETE
-STEPS
+    drive <<<"$WELCOME_BACK
+      $(SAVE_IN_SLOT "$1" 700000)"
     cp "$(slot_file $(($1 - 1)))" tablet-told.sav
     server_heal >/dev/null
     await_device
