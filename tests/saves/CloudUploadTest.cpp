@@ -238,6 +238,41 @@ TEST_F(CloudUpload, ACellThatAnotherDeviceHasJustCreatedForTheSlotIsNotJoinedByA
     EXPECT_THAT(CloudContents(), ElementsAre("from the tablet"));
 }
 
+// Cells carry no slot: a backend that ignores the new cell's place puts it after one that another device has just made.
+TEST_F(CloudUpload, WithABackendThatIgnoresTheSlotASaveGoesIntoNoOtherSlotsCell)
+{
+    server.SetOption("ignoreCellFields", "1");
+    StartPausedGame();
+
+    // The tablet's cell came first, so this device's new one serves slot 1: it stays there, empty.
+    PutInCloud("from the tablet");
+    EXPECT_FALSE(Save(0));
+    EXPECT_TRUE(Account().TakeRefusal());
+    EXPECT_THAT(CloudContents(), ElementsAre("from the tablet", ""));
+    ASSERT_TRUE(Save(1));
+    EXPECT_THAT(CloudContents(), ElementsAre("from the tablet", SlotContents(1)));
+
+    // As the game's fourth it would serve no slot: it is taken back.
+    PutInCloud("the tablet's last");
+    EXPECT_FALSE(Save(2));
+    EXPECT_TRUE(Account().TakeRefusal());
+    EXPECT_THAT(CloudContents(), ElementsAre("from the tablet", SlotContents(1), "the tablet's last"));
+    EXPECT_EQ(server.Requests("DELETE /api/games/cloud/cells").size(), 1u);
+    EXPECT_EQ(Account().ListCloudSaveInfo()->size(), 3u);
+}
+
+TEST_F(CloudUpload, ANewCellThatCannotBeLookedAtAgainTakesNoSave)
+{
+    StartPausedGame();
+    server.AddFault({.match = "cells/data", .kind = "fail", .times = 1});
+    EXPECT_FALSE(Save(0));
+    EXPECT_FALSE(Account().TakeRefusal());
+    EXPECT_THAT(CloudContents(), ElementsAre(""));
+    ASSERT_TRUE(Save(0));
+    EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0)));
+    EXPECT_EQ(server.Requests("POST /api/games/cloud/cells").size(), 1u);
+}
+
 TEST_F(CloudUpload, AStoredCellUnderAnotherChecksumIsAFailedSave)
 {
     StartPausedGame();

@@ -63,6 +63,12 @@ SAVE_IN_SLOT1() {
     printf '%s\n' "tap BtnSave" "tap Slot1" "expect text _SAVE_COMPLETE"
 }
 
+# SAVE_IN_SLOT 1|2|3 DIGITS: plays a new game with that score and saves it into that slot, where nothing is asked.
+SAVE_IN_SLOT() {
+    PAUSE_WITH_SCORE "$2"
+    printf '%s\n' "tap BtnSave" "tap Slot$1" "expect text _SAVE_COMPLETE"
+}
+
 # RESUME_OFFLINE_SAVE DIGITS: starts without internet and resumes the save made offline, which holds that score.
 RESUME_OFFLINE_SAVE() {
     printf '%s\n' boot "expect text _BOOT_NO_INTERNET_TITLE" "tap BtnOK" "tap BtnStart" "tap text _DIALOG_BUTTON_RESUME" \

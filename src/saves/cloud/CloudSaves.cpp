@@ -96,6 +96,15 @@ void CloudSaves::ForgetCells()
 
 std::vector<CloudSaves::Cell*> CloudSaves::filterCell(int gameIndex)
 {
+    // A new cell goes at the end, so it never moves the first three off their slots. One beyond them serves none.
+    std::vector<Cell*> kept = GameCells(gameIndex);
+    if (kept.size() > GameSave::kSlotsPerGame)
+        kept.resize(GameSave::kSlotsPerGame);
+    return kept;
+}
+
+std::vector<CloudSaves::Cell*> CloudSaves::GameCells(int gameIndex)
+{
     std::vector<Cell*> kept;
     if (!_cells)
         return kept;
@@ -106,7 +115,7 @@ std::vector<CloudSaves::Cell*> CloudSaves::filterCell(int gameIndex)
                            (cell.category.starts_with(GameConfigs::GameCode) && cell.category.ends_with(game));
         if (older)
             cell.category = "0";
-        if ((older || cell.category == game) && kept.size() < GameSave::kSlotsPerGame)
+        if (older || cell.category == game)
             kept.push_back(&cell);
     }
     return kept;

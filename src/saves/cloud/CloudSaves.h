@@ -62,8 +62,10 @@ public:
     void RequestCellList(std::function<void()> onFailed = {});
     /// At sign-out. Answers that are still on their way count as failures.
     void ForgetCells();
-    /// The cells of a game's slots, in slot order. The pointers last until the list changes.
+    /// The cells of a game's slots, in slot order: its first three. The pointers last until the list changes.
     std::vector<Cell*> filterCell(int gameIndex);
+    /// All the game's cells in list order, those beyond its slots too.
+    std::vector<Cell*> GameCells(int gameIndex);
     /// Whether saving there would overwrite a save, on this device or in the cloud.
     bool IsSlotTaken(int slot);
 
@@ -189,6 +191,7 @@ private:
     Task<bool> UploadInTurn(int localSlot, int cloudSlot);
     Task<bool> _UploadFileSave(int localSlot, int cloudSlot);
     Task<bool> EnsureCell(int slot, CellUpload upload);
+    Task<bool> ServesItsSlot(int slot, std::string cellID);
     Status AcceptUpload(int localSlot, int cloudSlot, const CellUpload& upload, const GameCellDTO& record);
 
     Component& _owner;

@@ -207,7 +207,8 @@ Task<bool> CloudSaves::EnsureCell(int slot, CellUpload upload)
             co_return false;
         }
     }
-    for (int created = 0; created < GameSave::kSlotsPerGame && !_GetCell(slot); ++created) {
+    bool created = false;
+    for (int made = 0; made < GameSave::kSlotsPerGame && !_GetCell(slot); ++made) {
         // Named, so that a backend can refuse a cell that another device has just created for the same slot.
         upload.place = static_cast<int>(filterCell(slot / GameSave::kSlotsPerGame).size());
         const auto record = co_await Ask<GameCellDTO>(
@@ -216,11 +217,40 @@ Task<bool> CloudSaves::EnsureCell(int slot, CellUpload upload)
             _cellsInDoubt = true;
             co_return false;
         }
+        created = true;
         // A list fetched meanwhile may hold it already, and listed twice it would serve two slots.
         if (std::ranges::count(*_cells, record->gameCellId, &Cell::gameCellId) == 0)
             TakeOver(_cells->emplace_back(Cell{.gameCellId = record->gameCellId}), *record);
     }
-    co_return _GetCell(slot) != nullptr;
+    if (!created)
+        co_return _GetCell(slot) != nullptr;
+    co_return co_await ServesItsSlot(slot, _GetCellID(slot));
+}
+
+/// A backend may ignore the new cell's `slot` and put it after a cell that another device created meanwhile, where it
+/// would serve another slot, or none. So the list is fetched again, and a save goes only into its own slot's cell.
+Task<bool> CloudSaves::ServesItsSlot(int slot, std::string cellID)
+{
+    if (!co_await FetchCellList()) {
+        _cellsInDoubt = true;
+        co_return false;
+    }
+    const std::vector<Cell*> cells = GameCells(slot / GameSave::kSlotsPerGame);
+    const auto found = std::ranges::find(cells, cellID, &Cell::gameCellId);
+    const auto place = found - cells.begin();
+    if (found != cells.end() && place == slot % GameSave::kSlotsPerGame)
+        co_return true;
+    // Another device's cell came first: the player is asked about the slot as after a refusal.
+    _refused = true;
+    Warn("cloud upload: the new cell of slot {} is not that slot's", slot);
+    // Beyond the slots, and empty, it is nobody's save, and its removal moves no slot's cell. One that a slot shows may
+    // be in use by then as that slot's, so it stays, empty.
+    if (found == cells.end() || place < GameSave::kSlotsPerGame || !(*found)->checksum.empty())
+        co_return false;
+    if (co_await Ask<GameCellDTO>(
+            [&](auto succeed, auto failed) { CorvaneSDK::instance()->DeleteSave_New(cellID, succeed, failed); }))
+        std::erase_if(*_cells, [&](const Cell& cell) { return cell.gameCellId == cellID; });
+    co_return false;
 }
 
 Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const CellUpload& upload, const GameCellDTO& record)

@@ -3,7 +3,8 @@
 //
 // Two devices of one player may write at once. The optional "replaces" of the metadata and "slot" of a creation name
 // what the device believes the cell holds and where the new cell goes; when the belief is stale the request is refused
-// with kChanged, and nothing changes.
+// with kChanged, and nothing changes. The option "ignoreCellFields" = 1 reads neither, as a backend may, for the
+// fields are optional: then the last upload wins and a new cell goes to the end of the list.
 
 #include "standins/server/Crypto.h"
 #include "standins/server/routes/ObjectStorage.h"
@@ -94,10 +95,17 @@ std::int64_t CellsOfGame(Database& db, const std::string& player, const std::str
         ->Int(0);
 }
 
-Reply Create(Database& db, const Request& request)
+/// Whether the request names that field and this backend reads it.
+bool Heeds(Server& server, const Request& request, const std::string& field)
 {
+    return request.params.contains(field) && server.IntOption("ignoreCellFields", 0) != 1;
+}
+
+Reply Create(Server& server, const Request& request)
+{
+    auto& db = server.Db();
     // A cell's slot is its place among the game's cells, so a creation for a slot that has one would land beyond it.
-    if (request.params.contains("slot") &&
+    if (Heeds(server, request, "slot") &&
         request.IntParam("slot") != CellsOfGame(db, request.playerId, request.Param("category")))
         return Refusal(kChanged, kChanged, "The slot has a cell already");
     Cell cell{.id = RandomHex(24), .created = Now(), .updated = Now()};
@@ -117,7 +125,7 @@ Reply Update(Server& server, const Request& request, Cell cell)
     const auto updated = request.IntParam("updateDate");
     if (!updated)
         return Refusal(400, 400, "Not a date");
-    if (request.params.contains("replaces") && request.Param("replaces") != cell.checksum)
+    if (Heeds(server, request, "replaces") && request.Param("replaces") != cell.checksum)
         return Refusal(kChanged, kChanged, "The cell holds another save");
     const auto file = storage::Get(db, cell.PendingKey());
     if (!file || UpperCaseMd5(*file) != request.Param("checksum"))
@@ -160,7 +168,7 @@ void AddRoutes(Server& server)
         created INTEGER, updated INTEGER, hours INTEGER, platform TEXT, lang TEXT, cheat TEXT, category TEXT))");
 
     server.Route("GET /api/games/cloud/download/cells/data", Access::Player, std::bind_front(List, std::ref(server)));
-    server.Route("POST /api/games/cloud/cells", Access::Player, std::bind_front(Create, std::ref(server.Db())));
+    server.Route("POST /api/games/cloud/cells", Access::Player, std::bind_front(Create, std::ref(server)));
     server.Route("GET /api/games/cloud/upload/header/cells/{cell}", Access::Player, OnOwnCell(server, UploadHeader));
     server.Route("PUT /api/games/cloud/cells/{cell}", Access::Player, OnOwnCell(server, Update));
     server.Route("DELETE /api/games/cloud/cells/{cell}", Access::Player, OnOwnCell(server, Delete));
