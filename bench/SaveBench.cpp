@@ -66,14 +66,15 @@ void FlushesOfASignedInSave(benchmark::State& state)
 BENCHMARK(FlushesOfASignedInSave)->Iterations(1);
 
 /// The floor is the server's time for the token check and an upload into a new cell: the cell, the upload form, the
-/// file and its details. The look at the cell list before the save is the one request more that keeps another device's
-/// save from being replaced unasked.
+/// file and its details. The look at the cell list before the save is one request more, which keeps another device's
+/// save from being replaced unasked; the look after the new cell is made is another, since a backend may put the cell
+/// in another slot than the one it was told. A save into a cell that exists makes neither of the last two.
 void RequestsOfASignedInSave(benchmark::State& state)
 {
     SaveCost cost;
     for ([[maybe_unused]] auto each : state)
         cost = MeasureASignedInSave();
-    Judge(state, {"requests to the server", static_cast<double>(cost.requests), 5, 6});
+    Judge(state, {"requests to the server", static_cast<double>(cost.requests), 5, 7});
 }
 BENCHMARK(RequestsOfASignedInSave)->Iterations(1);
 
