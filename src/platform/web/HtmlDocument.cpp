@@ -188,9 +188,10 @@ private:
         return _fonts.size();
     }
 
-    // Each word and each blank is measured alone and placed on whole CSS pixels, which are fractions of a screen
-    // pixel, so rounding to the nearest could eat a blank of a pixel or two. A word is rounded up, so that what
-    // follows never starts on its picture, and a blank keeps at least a screen pixel beyond the rounding.
+    // Each word and each blank is measured alone and placed on whole CSS pixels, which may be fractions of a screen
+    // pixel, so rounding to the nearest could eat a blank of a pixel or two. A word rounds up, so that what follows
+    // never starts on its picture; a blank takes the pen's advance over it, which a lone blank's width falls short
+    // of, and at least a screen pixel.
     int text_width(const char* text, litehtml::uint_ptr handle) override
     {
         const Font& font = _fonts[handle - 1];
