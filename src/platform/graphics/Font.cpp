@@ -55,6 +55,14 @@ int Font::Width(const std::string& text) const
     return width;
 }
 
+int Font::SpaceAdvance() const
+{
+    int advance = 0;
+    if (TTF_Font* face = Open(*this))
+        TTF_GlyphMetrics32(face, ' ', nullptr, nullptr, nullptr, nullptr, &advance);
+    return advance;
+}
+
 int Font::Ascent() const
 {
     TTF_Font* face = Open(*this);

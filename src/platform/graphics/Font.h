@@ -17,6 +17,8 @@ struct Font {
     static Status SetFiles(std::filesystem::path regular, std::filesystem::path bold);
 
     int Width(const std::string& text) const;
+    /// How far a blank moves the pen between two words: more than `Width(" ")`, which measures a blank on its own.
+    int SpaceAdvance() const;
     int Ascent() const;
     int LineHeight() const;
     /// One line in white; null when there is nothing to draw.

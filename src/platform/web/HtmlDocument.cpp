@@ -7,6 +7,8 @@
 #include <litehtml/litehtml.h>
 #include <litehtml/url.h>
 
+#include <cstring>
+
 namespace zarnok {
 namespace {
 
@@ -41,6 +43,12 @@ constexpr auto kDefaultStyles = R"(
     table { display: table } thead, tbody, tfoot { display: table-row-group }
     tr { display: table-row } td, th { display: table-cell; padding: 2px }
 )";
+
+/// Blanks only; the empty text is none.
+bool IsBlank(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of(" \t\n\r\f") == std::string_view::npos;
+}
 
 Color ToColor(litehtml::web_color color)
 {
@@ -107,6 +115,15 @@ public:
         return text;
     }
 
+    std::vector<Word> Words() const override
+    {
+        std::vector<Word> words;
+        for (const Mark& mark : _marks)
+            if (!mark.word.empty() && !IsBlank(mark.word))
+                words.push_back({mark.word, mark.offset, mark.size, mark.font});
+        return words;
+    }
+
     void Draw(Painter& painter, Vec2 topLeft, const Rect& clip) override
     {
         for (Mark& mark : _marks) {
@@ -142,6 +159,7 @@ private:
     }
 
     int ToCss(int pixels) const { return static_cast<int>(std::lround(static_cast<float>(pixels) / _scale)); }
+    int CeilToCss(int pixels) const { return static_cast<int>(std::ceil(static_cast<float>(pixels) / _scale)); }
 
     void AddBox(const litehtml::position& box, litehtml::web_color color)
     {
@@ -170,15 +188,28 @@ private:
         return _fonts.size();
     }
 
-    int text_width(const char* text, litehtml::uint_ptr font) override { return ToCss(_fonts[font - 1].Width(text)); }
+    // Each word and each blank is measured alone and placed on whole CSS pixels, which may be fractions of a screen
+    // pixel, so rounding to the nearest could eat a blank of a pixel or two. A word rounds up, so that what follows
+    // never starts on its picture; a blank takes the pen's advance over it, which a lone blank's width falls short
+    // of, and at least a screen pixel.
+    int text_width(const char* text, litehtml::uint_ptr handle) override
+    {
+        const Font& font = _fonts[handle - 1];
+        if (IsBlank(text))
+            return CeilToCss(static_cast<int>(std::strlen(text)) * std::max(1, font.SpaceAdvance()));
+        return CeilToCss(font.Width(text));
+    }
 
     void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle, litehtml::web_color color,
                    const litehtml::position& box) override
     {
         const Font& font = _fonts[handle - 1];
-        const Vec2 size{static_cast<float>(font.Width(text)), static_cast<float>(font.LineHeight())};
+        const Vec2 corner = ToScreen(box.x, box.y);
+        Vec2 size{static_cast<float>(font.Width(text)), static_cast<float>(font.LineHeight())};
+        if (IsBlank(text))
+            size.x = ToScreen(box.right(), 0).x - corner.x; // a drawn blank, underlined, spans the gap
         if (size.x > 0)
-            _marks.push_back({ToScreen(box.x, box.y), size, ToColor(color), text, font});
+            _marks.push_back({corner, size, ToColor(color), text, font});
     }
 
     void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override

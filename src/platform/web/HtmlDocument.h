@@ -2,10 +2,12 @@
 
 #include "platform/Result.h"
 #include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
 #include "platform/scene/Geometry.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zarnok {
 
@@ -29,6 +31,15 @@ public:
     virtual std::string LinkAt(Vec2 point) const = 0;
     /// Every word drawn, with a blank after each; a word too wide for the view comes in the pieces that the lines hold.
     virtual std::string PlainText() const = 0;
+    struct Word {
+        std::string text;
+        /// In screen pixels from the page's corner, y down: where `Draw` puts the word's picture.
+        Vec2 offset;
+        Vec2 size;
+        Font font;
+    };
+    /// The words in the order drawn.
+    virtual std::vector<Word> Words() const = 0;
     /// Draws what falls within `clip`, with the page's corner at the screen point `topLeft`.
     virtual void Draw(Painter& painter, Vec2 topLeft, const Rect& clip) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/codec/Strings.h"
 #include "platform/graphics/Font.h"
+#include "platform/storage/Files.h"
 #include "tests/support/TestApp.h"
 
 namespace zarnok {
@@ -76,6 +77,83 @@ TEST(HtmlDocumentTest, AWordThatFitsTheViewStaysWhole)
     ASSERT_EQ(words.size(), 41u);
     EXPECT_EQ(words.front(), longest);
     EXPECT_EQ(words.back(), "ok");
+}
+
+/// A page as the stand-in server serves it: inside its frame.
+std::string StandInPage(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(ZARNOK_SOURCE_DIR) / "standins/server/pages";
+    auto frame = files::Read(folder / "frame.html");
+    const auto content = files::Read(folder / name);
+    const std::string slot = "<!-- content -->";
+    if (!frame || !content || frame->find(slot) == std::string::npos)
+        return "";
+    return frame->replace(frame->find(slot), slot.size(), *content);
+}
+
+/// What the body shows, cut at its blanks; a piece may be several words drawn apart, such as a link and its comma.
+std::vector<std::string> BlankSeparatedText(const std::string& html)
+{
+    std::string text;
+    bool inTag = false;
+    for (const char c : html.substr(html.find("<body")))
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag)
+            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    std::vector<std::string> pieces = strings::Split(strings::ReplaceAll(text, "&middot;", "\u00B7"), ' ');
+    std::erase(pieces, "");
+    return pieces;
+}
+
+// Each word and each blank is measured alone, in whole CSS pixels, and a CSS pixel is a fraction of a screen pixel on
+// a small screen: the rounding must leave every blank visible and no word on another.
+TEST(HtmlDocumentTest, BlanksBetweenWordsStayVisibleAndWordsNeverOverlapAtEveryScreenSize)
+{
+    StartApp();
+    // The view's scale: a screen holds at least 1280 x 720 units, and the view shows a CSS pixel as 1.25 units.
+    const Vec2 screens[] = {{320, 240}, {560, 240}, {640, 360}, {1920, 823}, {1920, 1080}};
+    const std::vector<std::string> pages = {"contact.html", "help.html",     "news.html",     "shop.html",
+                                            "terms.html",   "terms.de.html", "terms.ru.html", "privacy.ru.html"};
+    for (const std::string& name : pages) {
+        const std::string html = StandInPage(name);
+        ASSERT_FALSE(html.empty()) << name;
+        const std::vector<std::string> pieces = BlankSeparatedText(html);
+        for (const Vec2 screen : screens) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", name, screen.x, screen.y));
+            const float scale = std::min(screen.x / 1280, screen.y / 720) * 1.25f;
+            auto document = HtmlDocument::LayOut(html, std::floor(screen.x / scale), scale);
+            ASSERT_TRUE(document);
+            const std::vector<HtmlDocument::Word> words = (*document)->Words();
+            ASSERT_FALSE(words.empty());
+
+            // The library draws floats apart from the text around them, so pairs are judged by their place.
+            const auto abut = [&](const std::string& left, const std::string& right) {
+                return std::ranges::any_of(
+                    pieces, [&](const std::string& piece) { return piece.find(left + right) != std::string::npos; });
+            };
+            int blanks = 0;
+            for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+                const HtmlDocument::Word& word = words[index];
+                const HtmlDocument::Word& next = words[index + 1];
+                const bool sameLine = next.offset.x > word.offset.x && next.offset.y < word.offset.y + word.size.y &&
+                                      word.offset.y < next.offset.y + next.size.y;
+                if (!sameLine)
+                    continue;
+                const float gap = next.offset.x - (word.offset.x + word.size.x);
+                if (abut(word.text, next.text)) {
+                    EXPECT_GE(gap, 0) << word.text << " overlaps " << next.text;
+                } else {
+                    // A pixel may go to rounding, but a blank is never narrower than a pixel.
+                    const int blank = std::min(word.font.SpaceAdvance(), next.font.SpaceAdvance());
+                    ++blanks;
+                    EXPECT_GE(gap, std::max(1, blank - 1))
+                        << "no blank shows between " << word.text << " and " << next.text;
+                }
+            }
+            EXPECT_GT(blanks, 20);
+        }
+    }
 }
 
 } // namespace
