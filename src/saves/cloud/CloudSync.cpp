@@ -84,7 +84,7 @@ Status CloudSaves::SyncSlot(int slot)
 Routine CloudSaves::CatchUpCloud(int slot)
 {
     const int signOuts = _signOuts;
-    const bool uploaded = co_await UploadInTurn(slot, slot);
+    const bool uploaded = co_await UploadInTurn(slot, slot) == Uploaded::Yes;
     _syncUploads.erase(slot);
     if (signOuts != _signOuts)
         co_return;
