@@ -359,6 +359,27 @@ TEST_F(CloudUpload, NoRefusalIsTriedAgainWithTheSameBelief)
     EXPECT_THAT(CloudContents(), ElementsAre(mine));
 }
 
+// An upload whose file stands in its slot, though the slot's folder could not be flushed, has gone through: the offline
+// save is no longer the only copy, and the player hears that a power cut may undo the slot.
+TEST_F(CloudUpload, TheOfflineSaveIsUploadedThoughItsSlotMayNotBeDurable)
+{
+    WriteSlot(kOffline, "offline");
+    server.AddFault({.match = "PUT /api", .kind = "stall"});
+    Outcome<bool> upload;
+    Account().UploadLocalSave(1, upload.Succeed());
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("PUT /api").empty(); }));
+    int told = 0;
+    files::storedMaybeNotDurably.Add(nullptr, [&] { ++told; });
+    // The slot's own flush goes through, its folder's does not.
+    files::InjectFault({.first = 2, .error = EIO, .only = files::Operation::Flush});
+    server.Heal();
+    EXPECT_EQ(upload.Await().value, true);
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(SlotContents(1), "offline");
+    EXPECT_THAT(CloudContents(), ElementsAre("", "offline"));
+    EXPECT_TRUE(RunUntil([&] { return told == 1; }));
+}
+
 class CloudUploadWithoutList : public SavesFixture {};
 
 // The sign-in's list failed, so no synchronisation ran and the save has no list to look at.

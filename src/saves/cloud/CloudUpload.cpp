@@ -248,9 +248,12 @@ Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const CellUpload& 
     GameSave& saves = GameSave::Instance();
     if (localSlot != cloudSlot) {
         _downloads.erase(cloudSlot);
-        // The bytes that went up: the local file may hold a later save by now.
-        if (Status written = files::Replace(saves.GetSlotPath(cloudSlot), *upload.bytes); !written)
+        // The bytes that went up: the local file may hold a later save by now. Standing, they are the slot's, and
+        // the player hears that a power cut may yet bring its old file back.
+        const files::Written written = files::Replace(saves.GetSlotPath(cloudSlot), *upload.bytes);
+        if (!written.Done())
             return written;
+        files::Told(written.outcome());
         NoteMadeHere(cloudSlot, upload.checksum);
     }
     NoteCloudCopy(cloudSlot, cell->checksum);
