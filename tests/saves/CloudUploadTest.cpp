@@ -29,6 +29,15 @@ protected:
         return upload.Await().value.value();
     }
 
+    /// Starts the upload of that offline save, which waits at its details until `server.Heal()`.
+    void HoldOfflineUpload(std::string_view bytes, int slot, Outcome<bool>& upload)
+    {
+        WriteSlot(kOffline, bytes);
+        server.AddFault({.match = "PUT /api", .kind = "stall"});
+        Account().UploadLocalSave(slot, upload.Succeed());
+        ASSERT_TRUE(RunUntil([&] { return !server.Requests("PUT /api").empty(); }));
+    }
+
     static CloudSaves::CellCheck LookAtCell(int slot)
     {
         Outcome<CloudSaves::CellCheck> checked;
@@ -186,11 +195,8 @@ TEST_F(CloudUpload, AnUploadSendsTheBytesThatItsChecksumDescribesThoughTheSlotCh
 
 TEST_F(CloudUpload, TheOfflineSaveGoesIntoItsSlotAsItWasSentThoughItChangesMeanwhile)
 {
-    WriteSlot(kOffline, "sent");
-    server.AddFault({.match = "PUT /api", .kind = "stall"});
     Outcome<bool> upload;
-    Account().UploadLocalSave(1, upload.Succeed());
-    ASSERT_TRUE(RunUntil([&] { return !server.Requests("PUT /api").empty(); }));
+    HoldOfflineUpload("sent", 1, upload);
     WriteSlot(kOffline, "saved meanwhile");
     server.Heal();
     EXPECT_EQ(upload.Await().value, true);
@@ -363,11 +369,8 @@ TEST_F(CloudUpload, NoRefusalIsTriedAgainWithTheSameBelief)
 // save is no longer the only copy, and the player hears that a power cut may undo the slot.
 TEST_F(CloudUpload, TheOfflineSaveIsUploadedThoughItsSlotMayNotBeDurable)
 {
-    WriteSlot(kOffline, "offline");
-    server.AddFault({.match = "PUT /api", .kind = "stall"});
     Outcome<bool> upload;
-    Account().UploadLocalSave(1, upload.Succeed());
-    ASSERT_TRUE(RunUntil([&] { return !server.Requests("PUT /api").empty(); }));
+    HoldOfflineUpload("offline", 1, upload);
     int told = 0;
     files::storedMaybeNotDurably.Add(nullptr, [&] { ++told; });
     // The slot's own flush goes through, its folder's does not.
