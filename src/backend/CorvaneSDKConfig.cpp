@@ -144,7 +144,8 @@ void CorvaneSDK::DownloadCountryIndex(int version)
                        GameConfigs::SetCountryRefenrenceUpdated(false);
                        return;
                    }
-                   // An index that could not be stored is fetched again at the next start.
+                   // An index that is not on disk for good, as when its folder could not be flushed, is fetched
+                   // again at the next start.
                    if (Store(CountryIndexFile(), response.body)) {
                        GameConfigs::SetCountryReferenceVersion(version);
                        GameConfigs::SetLastCountryReferenceVersion(version);

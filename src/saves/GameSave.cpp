@@ -57,18 +57,27 @@ bool IsDescribed(const files::Path& slotFile)
 /// `marker` exists for as long as the copy is unfinished. What the target already holds is newer, and stays.
 Status CopyMissingFiles(const files::Path& source, const files::Path& target, const files::Path& marker)
 {
-    if (Status marked = files::Replace(marker, ""); !marked)
+    // A marker that stands will do: the flush of the new folder beside it makes it durable, or it was there already.
+    if (Status marked = files::Replace(marker, "").Stands(); !marked)
         return marked;
     if (Status created = files::CreateFolder(target); !created)
         return created;
     const auto paths = SaveGameUtils::ListFiles(source);
     if (!paths)
         return paths.error();
+    bool durable = true;
     for (const files::Path& path : *paths | std::views::filter(IsSaveFile)) {
         const files::Path copy = target / path.filename();
-        if (Status copied = files::IsFile(copy) ? files::Written(Ok) : files::Copy(path, copy); !copied)
+        const files::Written copied = files::IsFile(copy) ? files::Written(Ok) : files::Copy(path, copy);
+        if (!copied.Done())
             return copied;
+        durable = durable && bool(copied);
     }
+    // The copies stand for this run. Until a flush of their folder succeeds a power cut may take them, and then only
+    // the marker has the next start make them again.
+    if (!durable)
+        if (Status flushed = files::Flush(target); !flushed)
+            return flushed;
     return files::Delete(marker);
 }
 
@@ -146,12 +155,12 @@ Status GameSave::Delete(int slot)
     return files::Delete(GetSlotPath(slot));
 }
 
-Status GameSave::Copy(int from, int to)
+files::Written GameSave::Copy(int from, int to)
 {
     return files::Copy(GetSlotPath(from), GetSlotPath(to));
 }
 
-Status GameSave::Move(int from, int to)
+files::Written GameSave::Move(int from, int to)
 {
     return files::Move(GetSlotPath(from), GetSlotPath(to));
 }
@@ -345,10 +354,12 @@ Status GameSave::BackUp(int slot)
     int free = 0;
     while (free < kBackupsPerSlot - 1 && files::IsFile(GetBackupPath(slot, free)))
         ++free;
+    // A backup that stands is kept, though its folder's flush failed: what replaces the slot next flushes that folder,
+    // and a power cut that takes the backup's name takes that change with it.
     for (int age = free; age > 0; --age)
-        if (Status moved = files::Move(GetBackupPath(slot, age - 1), GetBackupPath(slot, age)); !moved)
+        if (Status moved = files::Move(GetBackupPath(slot, age - 1), GetBackupPath(slot, age)).Stands(); !moved)
             return moved;
-    return files::Copy(GetSlotPath(slot), GetBackupPath(slot, 0));
+    return files::Copy(GetSlotPath(slot), GetBackupPath(slot, 0)).Stands();
 }
 
 } // namespace zarnok

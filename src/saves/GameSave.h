@@ -59,8 +59,8 @@ public:
     /// recorded them the old file is kept aside: a start before then puts it back.
     void Save(int slot, const SaveStateCompleted& callback);
     Status Delete(int slot);
-    Status Copy(int from, int to);
-    Status Move(int from, int to);
+    files::Written Copy(int from, int to);
+    files::Written Move(int from, int to);
 
     std::string CurrentSaveLanguage() const;
     void SetCurrentSaveLanguage(const std::string& language);

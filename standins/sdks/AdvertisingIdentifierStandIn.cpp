@@ -17,7 +17,7 @@ void AdvertisingIdentifierStandIn::Request(std::function<void(std::string)> done
     std::random_device random;
     const auto id = fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", random(), random() >> 16, random() >> 16,
                                 random() >> 16, random() >> 16, random());
-    done(files::Replace(file, id) ? id : "");
+    done(files::Replace(file, id).Done() ? id : "");
 }
 
 } // namespace zarnok::standin

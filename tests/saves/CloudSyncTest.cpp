@@ -2,6 +2,7 @@
 #include "platform/codec/Digest.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Faults.h"
 #include "tests/saves/SavesFixture.h"
 
 namespace zarnok {
@@ -164,6 +165,23 @@ TEST_F(CloudSync, AFailedDownloadKeepsTheSaveAndIsReportedEvenToALateWaiter)
     Account().SyncSave(true);
     EXPECT_EQ(AwaitSync(), NONE);
     EXPECT_EQ(SlotContents(0), "the save in the cloud");
+}
+
+// The download stands in its slot though the slot's folder could not be flushed: the sync has not failed.
+TEST_F(CloudSync, ADownloadThatMayNotBeDurableIsDone)
+{
+    PutInCloud("the save in the cloud");
+    server.AddFault({"/storage/objects", "stall"});
+    StartSync();
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("/storage/objects").empty(); }));
+    // The slot's own flush goes through, its folder's does not.
+    files::InjectFault({.first = 2, .error = EIO, .only = files::Operation::Flush});
+    server.Heal();
+    EXPECT_EQ(AwaitSync(), NONE);
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(SlotContents(0), "the save in the cloud");
+    EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(0), kCloudTime);
+    EXPECT_EQ(PrefOnDisk("Save_CloudChecksum_0"), digest::Hex(digest::Md5("the save in the cloud")));
 }
 
 TEST_F(CloudSync, ASaveThatCannotBeBackedUpStays)

@@ -28,6 +28,22 @@ protected:
         Account().UploadLocalSave(slot, upload.Succeed());
         return upload.Await().value.value();
     }
+
+    /// Starts the upload of that offline save, which waits at its details until `server.Heal()`.
+    void HoldOfflineUpload(std::string_view bytes, int slot, Outcome<bool>& upload)
+    {
+        WriteSlot(kOffline, bytes);
+        server.AddFault({.match = "PUT /api", .kind = "stall"});
+        Account().UploadLocalSave(slot, upload.Succeed());
+        ASSERT_TRUE(RunUntil([&] { return !server.Requests("PUT /api").empty(); }));
+    }
+
+    static CloudSaves::CellCheck LookAtCell(int slot)
+    {
+        Outcome<CloudSaves::CellCheck> checked;
+        Account().CheckCell(slot, true, checked.Succeed());
+        return checked.Await().value.value();
+    }
 };
 
 TEST_F(CloudUpload, SlotsFillFromTheLowestAndEachKeepsItsCell)
@@ -179,11 +195,8 @@ TEST_F(CloudUpload, AnUploadSendsTheBytesThatItsChecksumDescribesThoughTheSlotCh
 
 TEST_F(CloudUpload, TheOfflineSaveGoesIntoItsSlotAsItWasSentThoughItChangesMeanwhile)
 {
-    WriteSlot(kOffline, "sent");
-    server.AddFault({.match = "PUT /api", .kind = "stall"});
     Outcome<bool> upload;
-    Account().UploadLocalSave(1, upload.Succeed());
-    ASSERT_TRUE(RunUntil([&] { return !server.Requests("PUT /api").empty(); }));
+    HoldOfflineUpload("sent", 1, upload);
     WriteSlot(kOffline, "saved meanwhile");
     server.Heal();
     EXPECT_EQ(upload.Await().value, true);
@@ -194,11 +207,7 @@ TEST_F(CloudUpload, TheOfflineSaveGoesIntoItsSlotAsItWasSentThoughItChangesMeanw
 TEST_F(CloudUpload, ASaveOverAnotherDevicesSaveIsRefusedUntilThePlayerAgreesToThatVerySave)
 {
     using enum CloudSaves::CellCheck::Outcome;
-    const auto check = [](int slot) {
-        Outcome<CloudSaves::CellCheck> checked;
-        Account().CheckCell(slot, true, checked.Succeed());
-        return checked.Await().value.value();
-    };
+    const auto check = &CloudUpload::LookAtCell;
     StartPausedGame();
     ASSERT_TRUE(Save(0));
     EXPECT_EQ(check(0).outcome, Clear);
@@ -342,6 +351,94 @@ TEST_F(CloudUpload, TheStoredCellsDateMayComeAsTheMillisecondsSentOrInIso8601)
         EXPECT_TRUE(Save(0)) << date;
         EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(0), kCloudTime) << date;
     }
+}
+
+// The sync's upload of an earlier save is refused while a save of the player's waits for its turn, and then fails for
+// another reason: that failure is the player's to hear of, not another device's save to be asked about.
+TEST_F(CloudUpload, ARefusalBelongsToTheUploadThatGotIt)
+{
+    StartPausedGame();
+    server.AddFault({.match = "/storage/upload", .kind = "fail", .times = 1});
+    ASSERT_FALSE(Save(0));
+    const std::string id = Account().ListCloudSaveInfo()->at(0).gameCellId;
+    server.AddFault({.match = "PUT /api", .kind = "stall", .times = 1});
+    StartSync();
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("PUT /api").size() == 1; })) << "the sync uploads slot 1";
+    PutInCloud("from the tablet", id);
+
+    Outcome<bool> save;
+    bool refused = true;
+    Account().SaveGame(1, [&](bool saved) {
+        refused = Account().TakeRefusal();
+        save.value = saved;
+    });
+    server.Heal();
+    server.AddFault({.match = "/storage/upload", .kind = "fail"});
+    EXPECT_EQ(save.Await().value, false);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(AwaitSync(), CloudSaves::ESaveSyncingError::FAILED) << "the sync's own upload was refused";
+    EXPECT_FALSE(Account().TakeRefusal());
+}
+
+// The tablet has put the very bytes of this device's unsent save into the cell, so the look finds nothing of another
+// device's there. The upload after it names that save, not the empty cell that this device saw before.
+TEST_F(CloudUpload, NoRefusalIsTriedAgainWithTheSameBelief)
+{
+    StartPausedGame();
+    server.AddFault({.match = "/storage/upload", .kind = "fail", .times = 1});
+    ASSERT_FALSE(Save(0));
+    const std::string mine = SlotContents(0);
+    PutInCloud(mine, Account().ListCloudSaveInfo()->at(0).gameCellId);
+    ASSERT_FALSE(Save(0));
+    ASSERT_TRUE(Account().TakeRefusal());
+    ASSERT_EQ(SlotContents(0), mine) << "a paused game saves the same bytes again";
+
+    EXPECT_EQ(LookAtCell(0).outcome, CloudSaves::CellCheck::Outcome::Clear);
+    EXPECT_TRUE(Save(0));
+    EXPECT_EQ(server.Requests("PUT /api").back().params["replaces"], digest::Hex(digest::Md5(mine)));
+    EXPECT_FALSE(Account().TakeRefusal());
+    EXPECT_THAT(CloudContents(), ElementsAre(mine));
+}
+
+// An upload whose file stands in its slot, though the slot's folder could not be flushed, has gone through: the offline
+// save is no longer the only copy, and the player hears that a power cut may undo the slot.
+TEST_F(CloudUpload, TheOfflineSaveIsUploadedThoughItsSlotMayNotBeDurable)
+{
+    Outcome<bool> upload;
+    HoldOfflineUpload("offline", 1, upload);
+    int told = 0;
+    files::storedMaybeNotDurably.Add(nullptr, [&] { ++told; });
+    // The slot's own flush goes through, its folder's does not.
+    files::InjectFault({.first = 2, .error = EIO, .only = files::Operation::Flush});
+    server.Heal();
+    EXPECT_EQ(upload.Await().value, true);
+    files::InjectFault({.count = 0});
+    EXPECT_EQ(SlotContents(1), "offline");
+    EXPECT_THAT(CloudContents(), ElementsAre("", "offline"));
+    EXPECT_TRUE(RunUntil([&] { return told == 1; }));
+}
+
+class CloudUploadWithoutList : public SavesFixture {};
+
+// The sign-in's list failed, so no synchronisation ran and the save has no list to look at.
+TEST_F(CloudUploadWithoutList, ASaveFetchesTheListOrFailsAndIsToldSo)
+{
+    SignIn();
+    server.AddFault({.match = "cells/data", .kind = "fail"});
+    Account().RequestCellList();
+    ASSERT_EQ(AwaitSync(), CloudSaves::ESaveSyncingError::FAILED);
+    ASSERT_FALSE(Account().ListCloudSaveInfo());
+    StartPausedGame();
+    ASSERT_TRUE(Drive(R"(tap BtnSave
+        tap Slot1
+        expect text _DIALOG_CONTENT_SAVE_SYNCING_ERROR
+        expect no text _SAVE_COMPLETE
+        tap BtnOK)"));
+    EXPECT_FALSE(GameSave::Instance().IsExist(0)) << "nothing is written";
+
+    server.Heal();
+    ASSERT_TRUE(Drive("tap BtnSave\ntap Slot1\nexpect text _SAVE_COMPLETE"));
+    EXPECT_THAT(CloudContents(), ElementsAre(SlotContents(0)));
 }
 
 } // namespace

@@ -314,5 +314,25 @@ TEST(GameSave, AChildWhoseAgeIsLearntBeforeTheSlotsAreFirstReadStillGetsTheEarli
     EXPECT_EQ(SlotContents(0), "first");
 }
 
+// A folder flush that fails leaves each copy standing, so the copy goes on, and its marker goes once they are flushed.
+TEST(GameSave, AChildsCopyGoesOnPastAFolderFlushThatFailed)
+{
+    const files::Path& data = files::DataFolder();
+    WriteFile(data / "Save/0.sav", "first");
+    WriteFile(data / "Save/Bram.sav", "ram");
+    AccountManager::SetUserAge(9);
+    // The flushes of the marker and its folder, of the new folder, then of the first copy and its folder.
+    for (const long failed : {2, 5}) {
+        SCOPED_TRACE(failed);
+        ASSERT_TRUE(files::Delete(data / "Save_Underage"));
+        files::InjectFault({.first = failed, .error = EIO, .only = files::Operation::Flush});
+        GameSave::CopyFolderSaveToSaveUnderAge();
+        files::InjectFault({.count = 0});
+        EXPECT_EQ(Contents(data / "Save_Underage/0.sav"), "first");
+        EXPECT_EQ(Contents(data / "Save_Underage/Bram.sav"), "ram");
+        EXPECT_FALSE(files::Exists(data / "Save_Underage.unfinished"));
+    }
+}
+
 } // namespace
 } // namespace zarnok

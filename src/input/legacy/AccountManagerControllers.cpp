@@ -44,7 +44,7 @@ void AccountManager::DownloadControllerConfig(CloudControllerConfigResult record
 void AccountManager::SaveControllerConfig()
 {
     const std::string text = ControllerConfigManager().SaveJSON().dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (const Status written = files::Replace(ControllerConfig::FILE_PATH(), text); !written)
+    if (const Status written = files::Replace(ControllerConfig::FILE_PATH(), text).Stands(); !written)
         return Warn("{}", written.error().message);
     CorvaneSDK::instance()->UploadControllerConfig(ControllerConfig::FILE_PATH(), CorvaneSDK::ControllerConfigID);
 }

@@ -32,6 +32,8 @@ public:
 
     Outcome outcome() const { return _outcome; }
     bool Done() const { return _outcome != Outcome::NotDone; }
+    /// For a caller to whom a file that stands is enough, such as a cache: Ok unless the write was not done.
+    Status Stands() const { return Done() ? Status(Ok) : _status; }
     explicit operator bool() const { return _outcome == Outcome::Durable; }
     operator Status() const { return _status; }
     const Error& error() const { return _status.error(); }

@@ -84,14 +84,16 @@ public:
     /// one.
     int SlotToSave(int slot);
     /// Lists the cells again and tells whether the save that `slot` names (through `SlotToSave` when `lowestFree`)
-    /// would replace a save of another device. A player who is signed out, or has no list, has no cell to look at.
+    /// would replace a save of another device. A player who is signed out has no cell to look at. What the list shows
+    /// in a cell that holds nothing of another device's is what the next upload there names as replaced.
     void CheckCell(int slot, bool lowestFree, std::function<void(CellCheck)> onChecked);
     /// The player agreed to replace that save in the slot's cell: the next upload there may.
     void AgreeToReplace(int slot, std::string checksum) { _agreed[slot] = std::move(checksum); }
     /// Brings the save of the slot's cell down into the slot, as a synchronisation would.
     void TakeCloudCopy(int slot);
-    /// Whether an upload since the last call was refused because another device had written to its cell meanwhile.
-    bool TakeRefusal() { return std::exchange(_refused, false); }
+    /// Whether the save or upload that answered last was refused because another device had written to its cell
+    /// meanwhile. Read in its answer: a refusal of any other upload, such as a synchronisation's, is not its.
+    bool TakeRefusal() { return std::exchange(_answerRefused, false); }
     /// The slots whose save made here gave way to another device's at a synchronisation, and was kept aside, since the
     /// last call.
     std::vector<int> TakeKeptAside() { return std::exchange(_keptAside, {}); }
@@ -161,7 +163,8 @@ private:
     {
         co_return (co_await AskWithCode<T>(std::move(call))).value;
     }
-    /// The same, keeping the code of a failure. A refusal because the cell has changed is noted for `TakeRefusal`.
+    /// The same, keeping the code of a failure. A refusal because the cell has changed is noted for the upload in
+    /// turn, the one whose requests can be refused.
     template <class T, class Call>
     Task<Answer<T>> AskWithCode(Call call)
     {
@@ -186,9 +189,10 @@ private:
     Routine RefreshDetails();
     void EndWait(ESaveSyncingError error);
 
+    enum class Uploaded { Yes, No, Refused };
     Routine UploadNewSave(int slot, SaveStateCompleted onCompleted);
     Routine UploadOfflineSave(int slot, SaveStateCompleted onCompleted);
-    Task<bool> UploadInTurn(int localSlot, int cloudSlot);
+    Task<Uploaded> UploadInTurn(int localSlot, int cloudSlot);
     Task<bool> _UploadFileSave(int localSlot, int cloudSlot);
     Task<bool> EnsureCell(int slot, CellUpload upload);
     Task<bool> ServesItsSlot(int slot, std::string cellID);
@@ -215,7 +219,9 @@ private:
     bool _uploading = false;
     /// By slot: the cell's checksum that the player agreed to replace.
     std::map<int, std::string> _agreed;
+    /// The upload in turn was refused.
     bool _refused = false;
+    bool _answerRefused = false;
     std::vector<int> _keptAside;
 };
 

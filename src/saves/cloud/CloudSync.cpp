@@ -84,7 +84,7 @@ Status CloudSaves::SyncSlot(int slot)
 Routine CloudSaves::CatchUpCloud(int slot)
 {
     const int signOuts = _signOuts;
-    const bool uploaded = co_await UploadInTurn(slot, slot);
+    const bool uploaded = co_await UploadInTurn(slot, slot) == Uploaded::Yes;
     _syncUploads.erase(slot);
     if (signOuts != _signOuts)
         co_return;
@@ -114,7 +114,9 @@ Status CloudSaves::Install(int slot, const Cell& cell, std::string_view bytes)
         return Error{fmt::format("the download for slot {} does not match its checksum", slot)};
     if (Status kept = KeepDisplacedSave(slot); !kept)
         return kept;
-    if (Status written = files::Replace(GameSave::Instance().GetSlotPath(slot), bytes); !written)
+    // A download that stands is the slot's, though a power cut may yet bring back the file that it replaced, which the
+    // next synchronisation would replace again.
+    if (const files::Written written = files::Replace(GameSave::Instance().GetSlotPath(slot), bytes); !written.Done())
         return written;
     NoteCloudCopy(slot, cell.checksum);
     return RecordDetails(slot, cell);

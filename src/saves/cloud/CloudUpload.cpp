@@ -76,17 +76,24 @@ void CloudSaves::CheckCell(int slot, bool lowestFree, std::function<void(CellChe
 Routine CloudSaves::LookAtCell(int slot, bool lowestFree, std::function<void(CellCheck)> onChecked)
 {
     using enum CellCheck::Outcome;
-    if (_cells && CorvaneSDK::instance()->IsAuthenticated() && !co_await FetchCellList())
+    // Also without a list, as after a sign-in whose list failed: a save that cannot look at its cell fails.
+    if (CorvaneSDK::instance()->IsAuthenticated() && !co_await FetchCellList())
         co_return onChecked({.outcome = Failed, .slot = slot});
     // A cell that has come to light may take a slot below, so the slot follows from the fresh list.
     const int target = lowestFree ? SlotToSave(slot) : slot;
-    const Cell* cell =
-        target == kOfflineSlot || !CorvaneSDK::instance()->IsAuthenticated() ? nullptr : _GetCell(target);
-    const std::string seen = SeenInCell(target).value_or("");
+    const bool looked = target != kOfflineSlot && CorvaneSDK::instance()->IsAuthenticated();
+    const Cell* cell = looked ? _GetCell(target) : nullptr;
+    const std::string held = cell ? cell->checksum : "";
+    const std::optional<std::string> seen = SeenInCell(target);
     // A cell that holds what this device last saw there, or what its slot holds, has no save of another device's.
-    if (!cell || cell->checksum.empty() || strings::EqualsIgnoreCase(cell->checksum, seen) ||
-        strings::EqualsIgnoreCase(cell->checksum, GameSave::Instance().GetSlotChecksum(target)))
+    if (held.empty() || strings::EqualsIgnoreCase(held, seen.value_or("")) ||
+        strings::EqualsIgnoreCase(held, GameSave::Instance().GetSlotChecksum(target))) {
+        // The next upload names what the list shows, so that a refusal is never sent again on the belief it refused,
+        // as when another device has put the very bytes of this slot there.
+        if (looked && (!seen || !strings::EqualsIgnoreCase(*seen, held)))
+            NoteCloudCopy(target, held);
         co_return onChecked({.outcome = Clear, .slot = target});
+    }
     co_return onChecked({.outcome = Changed,
                          .slot = target,
                          .checksum = cell->checksum,
@@ -96,6 +103,7 @@ Routine CloudSaves::LookAtCell(int slot, bool lowestFree, std::function<void(Cel
 void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
 {
     slot = SlotToSave(slot);
+    _answerRefused = false;
 
     // Marked before the file can exist: an offline save that nothing offers would be deleted by the next save.
     const bool wasWaiting = HasLocalSaveForReconnect();
@@ -124,7 +132,8 @@ void CloudSaves::SaveGame(int slot, SaveStateCompleted onCompleted)
     }
     AnalyticsManager::CountSave();
 
-    if (slot != kOfflineSlot && _cells && CorvaneSDK::instance()->IsAuthenticated())
+    // Without a list the upload fetches one, and fails when it cannot: a save is never told done unsent.
+    if (slot != kOfflineSlot && CorvaneSDK::instance()->IsAuthenticated())
         _owner.StartRoutine(UploadNewSave(slot, std::move(onCompleted)));
     else
         EndSave(slot, true, onCompleted);
@@ -134,7 +143,9 @@ Routine CloudSaves::UploadNewSave(int slot, SaveStateCompleted onCompleted)
 {
     _uploadDelay = kUploadDelay;
     co_await Until([this] { return _uploadDelay == 0; });
-    EndSave(slot, co_await UploadInTurn(slot, slot), onCompleted);
+    const Uploaded uploaded = co_await UploadInTurn(slot, slot);
+    _answerRefused = uploaded == Uploaded::Refused;
+    EndSave(slot, uploaded == Uploaded::Yes, onCompleted);
 }
 
 void CloudSaves::UploadLocalSave(int slot, SaveStateCompleted onCompleted)
@@ -144,19 +155,23 @@ void CloudSaves::UploadLocalSave(int slot, SaveStateCompleted onCompleted)
 
 Routine CloudSaves::UploadOfflineSave(int slot, SaveStateCompleted onCompleted)
 {
-    const bool uploaded = co_await UploadInTurn(kOfflineSlot, slot);
+    const Uploaded uploaded = co_await UploadInTurn(kOfflineSlot, slot);
+    _answerRefused = uploaded == Uploaded::Refused;
     if (onCompleted)
-        onCompleted(uploaded);
+        onCompleted(uploaded == Uploaded::Yes);
 }
 
-/// Two uploads at once could each create a cell for the same slot.
-Task<bool> CloudSaves::UploadInTurn(int localSlot, int cloudSlot)
+/// Two uploads at once could each create a cell for the same slot. Taking turns, each knows its own refusal.
+Task<CloudSaves::Uploaded> CloudSaves::UploadInTurn(int localSlot, int cloudSlot)
 {
     co_await Until([this] { return !_uploading; });
     _uploading = true;
+    _refused = false;
     const bool uploaded = co_await _UploadFileSave(localSlot, cloudSlot);
     _uploading = false;
-    co_return uploaded;
+    if (uploaded)
+        co_return Uploaded::Yes;
+    co_return std::exchange(_refused, false) ? Uploaded::Refused : Uploaded::No;
 }
 
 Task<bool> CloudSaves::_UploadFileSave(int localSlot, int cloudSlot)
@@ -263,9 +278,12 @@ Status CloudSaves::AcceptUpload(int localSlot, int cloudSlot, const CellUpload& 
     GameSave& saves = GameSave::Instance();
     if (localSlot != cloudSlot) {
         _downloads.erase(cloudSlot);
-        // The bytes that went up: the local file may hold a later save by now.
-        if (Status written = files::Replace(saves.GetSlotPath(cloudSlot), *upload.bytes); !written)
+        // The bytes that went up: the local file may hold a later save by now. Standing, they are the slot's, and
+        // the player hears that a power cut may yet bring its old file back.
+        const files::Written written = files::Replace(saves.GetSlotPath(cloudSlot), *upload.bytes);
+        if (!written.Done())
             return written;
+        files::Told(written.outcome());
         NoteMadeHere(cloudSlot, upload.checksum);
     }
     NoteCloudCopy(cloudSlot, cell->checksum);

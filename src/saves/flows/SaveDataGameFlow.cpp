@@ -64,7 +64,6 @@ void SaveDataGameFlow::AskForSaveConfirmation()
 void SaveDataGameFlow::Save()
 {
     _dialogLoading = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVING"));
-    (void)AccountManager::instance()->TakeRefusal();
     AccountManager::instance()->SaveGame(Slot(), Bind(this, &SaveDataGameFlow::_OnSaveCompleted));
 }
 

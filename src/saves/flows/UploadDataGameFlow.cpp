@@ -30,7 +30,6 @@ void UploadDataGameFlow::Upload()
 {
     GameManager::FinishLoadingDialog();
     GameManager::mLoadingDialog = GameManager::CreateLoadingDialog("", LoadKey("_DIALOG_SAVING"));
-    (void)AccountManager::instance()->TakeRefusal();
     AccountManager::instance()->UploadLocalSave(Slot(), Bind(this, &UploadDataGameFlow::_OnUploadCompleted));
 }
 

@@ -151,7 +151,7 @@ Task<bool> CloudSaveManager::Download(int slot, CloudCellDataResult cell)
     const files::Path save = SaveManager::PathOfSlot(slot);
     const files::Path path = GameManager::usingCompression ? Compressor::PackedPath(save) : save;
     const http::Response response = co_await http::Fetch(http::Get(cell.fileUrl));
-    if (!response || response.body.empty() || !files::Replace(path, response.body))
+    if (!response || response.body.empty() || !files::Replace(path, response.body).Done())
         co_return false;
 
     if (GameManager::usingCompression) {

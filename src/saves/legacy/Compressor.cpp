@@ -17,7 +17,7 @@ constexpr std::size_t kMaxUnpackedBytes = 64 << 20;
 Status Compressor::Compress(const files::Path& path)
 {
     const Result<std::string> bytes = files::Read(path);
-    return bytes ? files::Replace(PackedPath(path), gzip::Compress(*bytes)) : bytes.error();
+    return bytes ? files::Replace(PackedPath(path), gzip::Compress(*bytes)).Stands() : bytes.error();
 }
 
 Status Compressor::Decompress(const files::Path& path)
@@ -28,7 +28,7 @@ Status Compressor::Decompress(const files::Path& path)
     if (!packed)
         return packed.error();
     const Result<std::string> bytes = gzip::Decompress(*packed, kMaxUnpackedBytes);
-    return bytes ? files::Replace(files::Path(path).replace_extension(), *bytes) : bytes.error();
+    return bytes ? files::Replace(files::Path(path).replace_extension(), *bytes).Stands() : bytes.error();
 }
 
 void Compressor::CopyTo(std::istream& input, std::ostream& output)

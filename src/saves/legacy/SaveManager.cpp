@@ -115,7 +115,7 @@ bool SaveManager::SaveScreenshot(const files::Path& path) const
     for (std::size_t at = 0; at < frame.size(); ++at)
         picture.rgba[at / 3 * 4 + at % 3] = std::to_integer<std::uint8_t>(frame[at]);
     const Result<std::string> png = picture.EncodePng();
-    return png && files::Replace(ScreenshotOf(path), *png);
+    return png && files::Replace(ScreenshotOf(path), *png).Done();
 }
 
 void SaveManager::LoadFilePathFromPref()

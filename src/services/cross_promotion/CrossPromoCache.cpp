@@ -60,7 +60,7 @@ Status Reset(std::string_view routerText)
 {
     if (Status deleted = files::Delete(Folder()); !deleted)
         return deleted;
-    return files::Replace(RouterFile(), routerText);
+    return files::Replace(RouterFile(), routerText).Stands();
 }
 
 bool HasTitle(int index)
@@ -70,16 +70,17 @@ bool HasTitle(int index)
 
 Status WriteTitle(int index, std::string_view gifBytes, std::span<const gif::Frame> frames)
 {
-    if (Status written = files::Replace(TitleFile(index, ".bytes"), gifBytes); !written)
+    if (Status written = files::Replace(TitleFile(index, ".bytes"), gifBytes).Stands(); !written)
         return written;
     std::vector<float> delays;
     for (const gif::Frame& frame : frames) {
         const Result<std::string> png = frame.picture.EncodePng();
-        if (Status written = png ? files::Replace(FrameFile(index, delays.size()), *png) : png.error(); !written)
+        if (Status written = png ? files::Replace(FrameFile(index, delays.size()), *png).Stands() : png.error();
+            !written)
             return written;
         delays.push_back(frame.delay);
     }
-    return files::Replace(DelayFile(index), fmt::format("{}", fmt::join(delays, "-")));
+    return files::Replace(DelayFile(index), fmt::format("{}", fmt::join(delays, "-"))).Stands();
 }
 
 Result<std::vector<gif::Frame>> ReadTitle(int index)

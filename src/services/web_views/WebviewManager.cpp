@@ -23,7 +23,7 @@ Result<std::string> InstallLocalPage(const std::string& page)
         const auto copy = files::Inside(files::DataFolder(), file.native());
         if (!source || !copy)
             return Error{"it lies outside the app's folder"};
-        if (const Status copied = files::Copy(*source, *copy); !copied)
+        if (const Status copied = files::Copy(*source, *copy).Stands(); !copied)
             return copied.error();
     }
     return "file://" + (files::DataFolder() / page).string();

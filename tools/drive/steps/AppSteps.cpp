@@ -82,7 +82,7 @@ Status Shoot(Words& words)
     if (const char* folder = std::getenv("ZARNOK_SHOTS")) {
         const auto picture = screen::Capture();
         const auto png = picture ? picture->EncodePng() : picture.error();
-        if (auto saved = png ? files::Replace(files::Path(folder) / name, *png) : png.error(); !saved)
+        if (Status saved = png ? files::Replace(files::Path(folder) / name, *png).Stands() : png.error(); !saved)
             return saved;
     }
     screen::Present();
@@ -135,7 +135,7 @@ Status WriteLabel(Words& words)
         const auto* label = object ? (*object)->GetInChildren<ui::Text>() : nullptr;
         if (!label || label->GetText().empty())
             return Error{target.Description() + " shows no text"};
-        return files::Replace(file, label->GetText());
+        return files::Replace(file, label->GetText()).Stands();
     });
 }
 

@@ -123,7 +123,7 @@ Status Locate(Words& words)
     const auto point = Aim(words);
     if (!point)
         return point.error();
-    return files::Replace(words.Next(), fmt::format("{:.0f} {:.0f}", point->x, screen::Size().y - point->y));
+    return files::Replace(words.Next(), fmt::format("{:.0f} {:.0f}", point->x, screen::Size().y - point->y)).Stands();
 }
 
 Status Plug(Words& words)

@@ -41,7 +41,7 @@ Status ListSlots(Words& words)
     // What the main menu offers is known once the app has started.
     if (account)
         list["offlineOffered"] = account->HasLocalSaveForReconnect();
-    return files::Replace(file, json::Write(list, 1));
+    return files::Replace(file, json::Write(list, 1)).Stands();
 }
 
 const StepGroup group{{"list slots", ListSlots}, {"expect synced", [](Words&) { return AwaitSync(); }}};

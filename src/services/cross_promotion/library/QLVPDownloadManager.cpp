@@ -31,7 +31,7 @@ bool QLVPDownloadManager::Store(std::string_view body, const files::Path& destin
     if (body.size() <= kLongestServerMessage || (!replace && files::IsFile(destination)))
         return false;
     const files::Path incoming = _incomingFolder / destination.filename();
-    return files::Replace(incoming, body) && files::Move(incoming, destination);
+    return files::Replace(incoming, body).Done() && files::Move(incoming, destination).Done();
 }
 
 } // namespace zarnok
