@@ -60,14 +60,13 @@ Result<std::vector<files::Path>> ListFiles(const files::Path& folder)
 {
     if (!files::IsFolder(folder))
         return Error{fmt::format("cannot list {}: not a folder", folder.string())};
+    const auto names = files::List(folder);
+    if (!names)
+        return names.error();
     std::vector<files::Path> paths;
-    std::error_code code;
-    for (std::filesystem::directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code))
-        if (IsFileExist(entry->path()))
-            paths.push_back(entry->path());
-    if (code)
-        return Error{fmt::format("cannot list {}: {}", folder.string(), code.message())};
-    std::ranges::sort(paths);
+    for (const std::string& name : *names)
+        if (IsFileExist(folder / name))
+            paths.push_back(folder / name);
     return paths;
 }
 

@@ -68,4 +68,9 @@ int DataFolderDescriptor()
     return held;
 }
 
+bool OwnsDataFolder()
+{
+    return LockDataFolder().outcome == FolderLock::Outcome::Held;
+}
+
 } // namespace zarnok::files
