@@ -304,8 +304,10 @@ void GameSave::RecoverInterruptedSaves()
         else
             files::RecoverGuardedWrites(folder, IsDescribed);
         // The library's drafts too may be another window's while the folder is not locked.
+        if (!files::OwnsDataFolder())
+            continue;
         const auto paths = SaveGameUtils::ListFiles(folder);
-        for (const files::Path& path : paths&& files::OwnsDataFolder() ? *paths : std::vector<files::Path>())
+        for (const files::Path& path : paths ? *paths : std::vector<files::Path>())
             if (path.filename().string().ends_with(kLibraryDraft))
                 if (Status deleted = files::Delete(path); !deleted)
                     Warn("{}", deleted.error().message);

@@ -14,8 +14,8 @@ std::optional<struct statx> Describe(const files::Path& path)
     // A link is no save, nor a file reached through one. The data folder is the one that the app locked.
     struct statx file{};
     if (!files::IsFile(path) ||
-        statx(AT_FDCWD, files::ThroughLockedFolder(path).c_str(), AT_SYMLINK_NOFOLLOW,
-              STATX_BASIC_STATS | STATX_BTIME, &file) != 0 ||
+        statx(AT_FDCWD, files::ThroughLockedFolder(path).c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
+              &file) != 0 ||
         !S_ISREG(file.stx_mode))
         return std::nullopt;
     return file;

@@ -14,8 +14,10 @@
 
 /// The file system, without exceptions. Safe from any thread. What writes a file also makes its folder.
 ///
-/// A path beneath the data folder is resolved from the folder itself, and no link is followed on the way or at its end:
-/// a link there is refused, whatever it points to, so that nothing written, renamed or removed leaves the folder.
+/// A path beneath the data folder is resolved from the folder itself, as the lock holds it once it is taken
+/// (DataFolderLock.h), so that a folder renamed or replaced at its name since is still the one written. No link is
+/// followed on the way or at its end: a link there is refused, whatever it points to, so that nothing written, renamed
+/// or removed leaves the folder.
 /// Renames and removals act on the folders they opened, so that a folder swapped between a check and its use cannot
 /// redirect them. Other paths, such as the resources, are taken as given.
 namespace zarnok::files {

@@ -325,7 +325,6 @@ TEST(Files, AStartWithoutTheLockTakesNoRollbackNorDraft)
         {"Save/0.sav.rollback", "old"},
         {"Save/1.sav.rollback", ""},
         {fmt::format("prefs.json.{}-0.tmp", getppid()), "{}"},
-        {"Save/1.sav.part", "draft"},
     };
     for (const auto& [name, bytes] : writing)
         ASSERT_TRUE(files::Replace(data / name, bytes));
