@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/codec/Strings.h"
 #include "platform/scene/World.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Prefs.h"
 #include "saves/SaveGameUtils.h"
 
@@ -311,6 +312,9 @@ void GameSave::RecoverInterruptedSaves()
             Warn("the settings could not be read, so the saves in {} are left as they stand", folder.string());
         else
             files::RecoverGuardedWrites(folder, IsDescribed);
+        // The library's drafts too may be another window's while the folder is not locked.
+        if (!files::OwnsDataFolder())
+            continue;
         const auto paths = SaveGameUtils::ListFiles(folder);
         for (const files::Path& path : paths ? *paths : std::vector<files::Path>())
             if (path.filename().string().ends_with(kLibraryDraft))

@@ -11,9 +11,11 @@ namespace {
 
 std::optional<struct statx> Describe(const files::Path& path)
 {
-    // A link is no save, nor a file reached through one.
+    // A link is no save, nor a file reached through one. The data folder is the one that the app locked.
     struct statx file{};
-    if (!files::IsFile(path) || statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &file) != 0 ||
+    if (!files::IsFile(path) ||
+        statx(AT_FDCWD, files::ThroughLockedFolder(path).c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
+              &file) != 0 ||
         !S_ISREG(file.stx_mode))
         return std::nullopt;
     return file;
@@ -60,14 +62,13 @@ Result<std::vector<files::Path>> ListFiles(const files::Path& folder)
 {
     if (!files::IsFolder(folder))
         return Error{fmt::format("cannot list {}: not a folder", folder.string())};
+    const auto names = files::List(folder);
+    if (!names)
+        return names.error();
     std::vector<files::Path> paths;
-    std::error_code code;
-    for (std::filesystem::directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code))
-        if (IsFileExist(entry->path()))
-            paths.push_back(entry->path());
-    if (code)
-        return Error{fmt::format("cannot list {}: {}", folder.string(), code.message())};
-    std::ranges::sort(paths);
+    for (const std::string& name : *names)
+        if (IsFileExist(folder / name))
+            paths.push_back(folder / name);
     return paths;
 }
 

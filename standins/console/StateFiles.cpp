@@ -96,13 +96,34 @@ bool Flushes()
     return flushes;
 }
 
+/// A test may hold a save's write halfway, to start another process meanwhile: ZARNOK_CONSOLE_HOLD_SAVES names a
+/// folder, where "halfway" appears while the write waits, for a minute at most, for "go-on".
+void HoldHalfway()
+{
+    const char* folder = std::getenv("ZARNOK_CONSOLE_HOLD_SAVES");
+    if (!folder || !*folder)
+        return;
+    const std::string halfway = std::string(folder) + "/halfway";
+    const std::string goOn = std::string(folder) + "/go-on";
+    if (std::FILE* mark = std::fopen(halfway.c_str(), "w"))
+        std::fclose(mark);
+    for (int waited = 0; waited < 600 && access(goOn.c_str(), F_OK) != 0; ++waited)
+        usleep(100'000);
+    std::remove(goOn.c_str());
+    std::remove(halfway.c_str());
+}
+
+enum class Written { Save, Other };
+
 /// Written in two halves, so that a kill between them leaves half a file.
-bool WriteHalves(std::FILE* file, const std::string& path, std::string_view bytes)
+bool WriteHalves(std::FILE* file, const std::string& path, std::string_view bytes, Written kind)
 {
     for (const std::string_view half : {bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2)}) {
         if (!CrashPoint("write", path) || std::fwrite(half.data(), 1, half.size(), file) != half.size() ||
             std::fflush(file) != 0)
             return false;
+        if (kind == Written::Save && half.data() == bytes.data())
+            HoldHalfway();
     }
     if (!Flushes())
         return true;
@@ -113,7 +134,7 @@ bool WriteHalves(std::FILE* file, const std::string& path, std::string_view byte
 }
 
 /// Leaves the old file whole when it fails, unless it writes in place.
-bool ReplaceFile(const std::string& path, std::string_view bytes)
+bool ReplaceFile(const std::string& path, std::string_view bytes, Written kind = Written::Other)
 {
     const std::string draft = WritesInPlace() ? path : path + ".part";
     // A planted link in place of the draft or the file is not written through, nor is a FIFO waited on.
@@ -127,7 +148,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes)
             close(descriptor);
         return false;
     }
-    const bool halves = WriteHalves(file, draft, bytes);
+    const bool halves = WriteHalves(file, draft, bytes, kind);
     const bool written = std::fclose(file) == 0 && halves;
     if (draft == path)
         return written;
@@ -178,7 +199,7 @@ bool WriteSaveFile(const std::string& path, const SavedGame& game)
 {
     std::string body;
     AppendNumber(body, game.romIdentity, 4);
-    return ReplaceFile(path, Seal(kSaveTag, body + PackState(game.machine)));
+    return ReplaceFile(path, Seal(kSaveTag, body + PackState(game.machine)), Written::Save);
 }
 
 std::optional<SavedGame> ReadSaveFile(const std::string& path)

@@ -17,10 +17,7 @@ second_copy() {
 }
 
 ZARNOK_OFFLINE=1 drive <<STEPS
-  pref KVD_KEY_FIRST_LAUNCH int 0
-  boot
-  expect text _BOOT_NO_INTERNET_TITLE
-  tap BtnOK
+  $BOOT_OFFLINE
   $(PAUSE_WITH_SCORE 111100)
   $SAVE_WITHOUT_INTERNET
   run second_copy

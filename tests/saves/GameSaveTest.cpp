@@ -3,6 +3,9 @@
 #include "platform/storage/Prefs.h"
 #include "saves/SaveGameUtils.h"
 #include "tests/saves/SavesFixture.h"
+#include "tests/support/FailingCalls.h"
+
+#include <sys/syscall.h>
 
 namespace zarnok {
 namespace {
@@ -55,6 +58,25 @@ TEST(GameSave, TheFilesTimeStandsInUntilOneIsRecorded)
     EXPECT_FALSE(Saves().SetSlotModifyTime(0, "31/02/2020 00:00:00"));
     EXPECT_EQ(prefs::GetString("Save_Savetime_0"), "86401000");
     EXPECT_EQ(changes, 1);
+}
+
+// Without the lock, another window's library may be writing its draft and the slot now.
+TEST(GameSave, AStartWithoutTheLockLeavesTheLibrarysDraftAndTheSlot)
+{
+    WriteSlot(0, "half of the new");
+    ASSERT_TRUE(files::Replace(Saves().GetSlotPath(0).string() + ".rollback", "old"));
+    ASSERT_TRUE(files::Replace(Saves().GetSlotPath(1).string() + ".part", "draft"));
+    EXPECT_EXIT(
+        {
+            if (!FailSystemCall(SYS_flock, ENOLCK))
+                std::_Exit(2);
+            GameSave::RecoverInterruptedSaves();
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Contents(Saves().GetSlotPath(0)), "half of the new");
+    EXPECT_EQ(Contents(Saves().GetSlotPath(0).string() + ".rollback"), "old");
+    EXPECT_EQ(Contents(Saves().GetSlotPath(1).string() + ".part"), "draft");
 }
 
 // Without the checksums no save can be told confirmed, so the start leaves the rollbacks for one that can read them.

@@ -38,6 +38,12 @@ FIRST_SIGN_IN='scene MainMenu
   tap BtnOK
   tap DialogSettings/Close'
 
+# A start without internet, where a start before has been online.
+BOOT_OFFLINE='pref KVD_KEY_FIRST_LAUNCH int 0
+  boot
+  expect text _BOOT_NO_INTERNET_TITLE
+  tap BtnOK'
+
 # From the pause menu without internet: saves into the first slot, which keeps the save aside until it can go up.
 SAVE_WITHOUT_INTERNET='tap BtnSave
   tap Slot1

@@ -29,7 +29,8 @@ void KolmarOmbrel::Init()
 void KolmarOmbrel::EmulatorSetBramSavePath(const std::filesystem::path& filePath)
 {
     _bramPath = filePath;
-    _library.SetBramSavePath(filePath.c_str());
+    // The library opens its paths by name: through the locked folder, a data folder moved meanwhile is still the one.
+    _library.SetBramSavePath(files::ThroughLockedFolder(filePath).c_str());
 }
 
 bool KolmarOmbrel::StartGame(std::span<const std::byte> rom)
@@ -76,12 +77,12 @@ void KolmarOmbrel::OnPause()
 
 bool KolmarOmbrel::SaveGame(const std::filesystem::path& filePath)
 {
-    return _library.SaveGameOmbrix(filePath.c_str()) != 0;
+    return _library.SaveGameOmbrix(files::ThroughLockedFolder(filePath).c_str()) != 0;
 }
 
 bool KolmarOmbrel::LoadGame(const std::filesystem::path& filePath, int crc)
 {
-    const bool loaded = _library.LoadGameOmbrix(filePath.c_str(), crc) != 0;
+    const bool loaded = _library.LoadGameOmbrix(files::ThroughLockedFolder(filePath).c_str(), crc) != 0;
     _library.LoadBram();
     return loaded;
 }

@@ -1,5 +1,6 @@
 #include "platform/storage/CrashPoints.h"
 
+#include "platform/storage/Files.h"
 #include "platform/storage/PowerCut.h"
 
 #include <fcntl.h>
@@ -147,15 +148,17 @@ void NotDurable(const std::filesystem::path& path)
 
 } // namespace zarnok::files
 
+// The library reaches the data folder through the locked folder's descriptor; the trace and the power cut know it by
+// its name.
 extern "C" int zarnok_crash_point(const char* operation, const char* path)
 {
     if (zarnok::files::CountingOperations())
-        return zarnok::files::Counter::Instance().Count(operation, path);
+        return zarnok::files::Counter::Instance().Count(operation, zarnok::files::ByName(path).native());
     return 0;
 }
 
 extern "C" void zarnok_flushed(const char* path)
 {
     if (zarnok::files::CountingOperations())
-        zarnok::files::Counter::Instance().Flushed(path);
+        zarnok::files::Counter::Instance().Flushed(zarnok::files::ByName(path).native());
 }

@@ -81,4 +81,9 @@ int DataFolderWriteError()
     return folder < 0 ? 0 : WriteError(folder);
 }
 
+bool OwnsDataFolder()
+{
+    return LockDataFolder().outcome == FolderLock::Outcome::Held;
+}
+
 } // namespace zarnok::files

@@ -29,11 +29,16 @@ struct FolderLock {
 /// a read-only disk locks too. Once it may be used, a later call gives what the first one found.
 FolderLock LockDataFolder();
 
-/// The data folder, open for reading for the life of the process once it may be used; else -1.
+/// The data folder, open for reading for the life of the process once it may be used; else -1. Every path beneath the
+/// data folder is resolved from it.
 int DataFolderDescriptor();
 
 /// Why nothing can be written in the data folder now, as errno, or 0 (also before it is held). A disk may turn
 /// read-only after the start; a fault that tests inject into creating files counts too.
 int DataFolderWriteError();
+
+/// Whether this process holds the data folder's lock, taking it when it is free, so that what another process left
+/// there is no write that goes on now.
+bool OwnsDataFolder();
 
 } // namespace zarnok::files

@@ -4,6 +4,7 @@
 #include "platform/device/Environment.h"
 #include "platform/scene/MainThread.h"
 #include "platform/storage/CrashPoints.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Faults.h"
 
 #include <dirent.h>
@@ -13,6 +14,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -53,6 +55,7 @@ public:
     explicit operator bool() const { return _descriptor >= 0; }
     int Descriptor() const { return _descriptor; }
     bool Close() { return _descriptor < 0 || close(std::exchange(_descriptor, -1)) == 0; }
+    int Release() { return std::exchange(_descriptor, -1); }
 
 private:
     int _descriptor;
@@ -142,16 +145,59 @@ OpenFile Open(const Path& path, int flags, mode_t mode = 0)
     const auto names = BeneathRoot(path);
     if (!names)
         return OpenFile(path, flags, mode);
-    const OpenFile root(*Root(), O_PATH | O_DIRECTORY);
-    if (!root)
-        return OpenFile();
+    // From the folder that the lock holds: one renamed, removed or swapped for a link since is still the one written,
+    // and a new folder at its name is another copy's. Before the lock is taken, there is only the name.
+    OpenFile byName;
+    int root = DataFolderDescriptor();
+    if (root < 0) {
+        byName = OpenFile(*Root(), O_PATH | O_DIRECTORY);
+        if (!byName)
+            return OpenFile();
+        root = byName.Descriptor();
+    }
     if (!withoutOpenat2) {
-        const int opened = OpenStrictly(root.Descriptor(), *names, flags, mode);
+        const int opened = OpenStrictly(root, *names, flags, mode);
         if (opened >= 0 || errno != ENOSYS)
             return OpenFile(opened);
         withoutOpenat2 = true;
     }
-    return OpenFile(OpenByWalking(root.Descriptor(), *names, flags, mode));
+    return OpenFile(OpenByWalking(root, *names, flags, mode));
+}
+
+/// The names in a folder opened as Open opens it, "." and ".." left out.
+std::optional<std::vector<std::string>> NamesIn(const Path& folder)
+{
+    OpenFile opened = Open(folder, O_RDONLY | O_DIRECTORY);
+    if (!opened)
+        return std::nullopt;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(opened.Descriptor()), closedir);
+    if (!listing)
+        return std::nullopt;
+    // The listing owns the descriptor now.
+    (void)opened.Release();
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing.get()))
+        if (const std::string_view found = entry->d_name; found != "." && found != "..")
+            names.emplace_back(found);
+    return names;
+}
+
+/// "/proc/self/fd/N", when it leads to the folder that the lock holds.
+std::optional<std::string> HeldFolderByNumber()
+{
+    const int held = DataFolderDescriptor();
+    if (held < 0)
+        return std::nullopt;
+    static const std::optional<std::string> found = [held]() -> std::optional<std::string> {
+        std::string path = fmt::format("/proc/self/fd/{}", held);
+        struct stat through{};
+        struct stat own{};
+        if (stat(path.c_str(), &through) != 0 || fstat(held, &own) != 0 || through.st_dev != own.st_dev ||
+            through.st_ino != own.st_ino)
+            return std::nullopt;
+        return path;
+    }();
+    return found;
 }
 
 Path FolderOf(const Path& path)
@@ -636,13 +682,65 @@ Status CreateFolder(const Path& path)
 
 void RemoveDrafts(const Path& folder)
 {
-    std::error_code code;
-    for (fs::recursive_directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code)) {
-        const std::string name = entry->path().filename().string();
-        if (IsDraft(name) && IsFile(entry->path()) && !IsLive(name))
-            if (Status deleted = Delete(entry->path()); !deleted)
+    // Without the lock, a draft may be another window's, which it is writing now.
+    if (!OwnsDataFolder()) {
+        Warn("the data folder is not locked, so the drafts in {} are left as they stand", folder.string());
+        return;
+    }
+    for (const std::string& name : NamesIn(folder).value_or(std::vector<std::string>())) {
+        const Path path = folder / name;
+        if (IsFolder(path))
+            RemoveDrafts(path);
+        else if (IsDraft(name) && IsFile(path) && !IsLive(name))
+            if (Status deleted = Delete(path); !deleted)
                 Warn("{}", deleted.error().message);
     }
+}
+
+Result<std::vector<std::string>> List(const Path& folder)
+{
+    auto names = NamesIn(folder);
+    if (!names)
+        return Failure("list", folder);
+    std::ranges::sort(*names);
+    return std::move(*names);
+}
+
+std::optional<Identity> IdentityOf(const Path& path)
+{
+    const auto status = BeneathRoot(path) ? StatOf(path) : [&]() -> std::optional<struct stat> {
+        struct stat found{};
+        return lstat(path.c_str(), &found) == 0 ? std::optional(found) : std::nullopt;
+    }();
+    if (!status)
+        return std::nullopt;
+    return Identity{.device = status->st_dev,
+                    .inode = status->st_ino,
+                    .changed = status->st_ctim.tv_sec * 1'000'000'000LL + status->st_ctim.tv_nsec};
+}
+
+Path ThroughLockedFolder(const Path& path)
+{
+    const auto names = BeneathRoot(path);
+    const auto held = names ? HeldFolderByNumber() : std::nullopt;
+    if (!held)
+        return path;
+    Path through = *held;
+    for (const std::string& name : *names)
+        through /= name;
+    return through;
+}
+
+Path ByName(const Path& handed)
+{
+    const auto held = HeldFolderByNumber();
+    const Path* root = Root();
+    if (!held || !root)
+        return handed;
+    const Path relative = handed.lexically_normal().lexically_relative(*held);
+    if (relative.empty() || *relative.begin() == "..")
+        return handed;
+    return relative == "." ? *root : *root / relative;
 }
 
 void SetAside(const Path& path)

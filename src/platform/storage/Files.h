@@ -3,16 +3,21 @@
 #include "platform/Result.h"
 #include "platform/storage/Outcome.h"
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The file system, without exceptions. Safe from any thread. What writes a file also makes its folder.
 ///
-/// A path beneath the data folder is resolved from the folder itself, and no link is followed on the way or at its end:
-/// a link there is refused, whatever it points to, so that nothing written, renamed or removed leaves the folder.
+/// A path beneath the data folder is resolved from the folder itself, as the lock holds it once it is taken
+/// (DataFolderLock.h), so that a folder renamed or replaced at its name since is still the one written. No link is
+/// followed on the way or at its end: a link there is refused, whatever it points to, so that nothing written, renamed
+/// or removed leaves the folder.
 /// Renames and removals act on the folders they opened, so that a folder swapped between a check and its use cannot
 /// redirect them. Other paths, such as the resources, are taken as given.
 namespace zarnok::files {
@@ -100,9 +105,30 @@ Status CreateFolder(const Path& path);
 Status Flush(const Path& path);
 
 /// Deletes what Replace leaves when a process ends in the middle, anywhere under `folder`, but for the drafts that this
-/// process is writing now. Only for a folder that this process owns (LockDataFolder): the process number in a draft's
-/// name may since have been given to another process, or to this one.
+/// process is writing now. Only once this process holds the data folder's lock (`OwnsDataFolder`): the process number
+/// in a draft's name may since have been given to another process, or to this one, and without the lock another
+/// window may be writing it. Without the lock it removes nothing.
 void RemoveDrafts(const Path& folder);
+
+/// The names in a folder, sorted, listed from the folder that the lock holds as every other path is.
+Result<std::vector<std::string>> List(const Path& folder);
+
+/// What tells one file from another that took its name, or its place: a file renamed over it, or one made anew there.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    long long changed;
+    bool operator==(const Identity&) const = default;
+};
+/// Of whatever stands at the path, not following a link at its end.
+std::optional<Identity> IdentityOf(const Path& path);
+
+/// The path to give to code that opens it by name itself, such as the emulator library. Beneath the data folder it
+/// leads through the folder that the lock holds ("/proc/self/fd/N/..."), so that a data folder renamed, removed or
+/// swapped for a link since cannot send the write elsewhere. Elsewhere, before the lock, or without /proc, the path.
+Path ThroughLockedFolder(const Path& path);
+/// The data folder's own name for what ThroughLockedFolder gave, for what is noted of it; other paths as they are.
+Path ByName(const Path& handed);
 
 /// Renames a file that cannot be understood to "NAME.damaged", so that the next write does not destroy it.
 void SetAside(const Path& path);

@@ -2,8 +2,10 @@
 
 #include "platform/Log.h"
 #include "platform/storage/CrashPoints.h"
+#include "platform/storage/DataFolderLock.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace zarnok::files {
 namespace {
@@ -15,13 +17,21 @@ Path RollbackOf(const Path& path)
     return path.string() + std::string(kRollback);
 }
 
-/// What the write at `path` leaves is kept: it is whole, and durable.
-Status Keep(const Path& path, const std::function<bool(const Path&)>& write)
+/// What the write at `path` leaves is kept: it is whole, and durable, and the file kept aside is still `kept`. Should
+/// another process have put that one back over the new file, or replaced it, what stands at the path is not this write.
+Status Keep(const Path& path, const std::function<bool(const Path&)>& write, const Identity& kept, bool& stillKept)
 {
-    if (!write(path) || SizeOf(path).value_or(0) == 0)
+    const auto keptStill = [&] { return stillKept = IdentityOf(RollbackOf(path)) == kept; };
+    const bool written = write(path) && SizeOf(path).value_or(0) > 0;
+    if (!keptStill())
+        return Error{fmt::format("{} was turned back while it was written", path.string())};
+    if (!written)
         return Error{fmt::format("{} could not be written", path.string())};
     // A library need not flush what it writes, so its bytes and its name are made durable here.
-    return Flush(path);
+    Status flushed = Flush(path);
+    if (flushed && !keptStill())
+        return Error{fmt::format("{} was turned back while it was flushed", path.string())};
+    return flushed;
 }
 
 } // namespace
@@ -37,8 +47,15 @@ Status WriteGuarded(const Path& path, const std::function<bool(const Path&)>& wr
     if (!IsFile(rollback) || stale)
         if (Status kept = IsFile(path) ? Copy(path, rollback) : Replace(rollback, ""); !kept)
             return kept;
-    Status written = Keep(path, write);
+    const auto kept = IdentityOf(rollback);
+    if (!kept)
+        return Error{fmt::format("cannot keep {} aside: {}", path.string(), std::strerror(errno))};
+    bool stillKept = true;
+    Status written = Keep(path, write, *kept, stillKept);
     if (written)
+        return written;
+    // What stands aside now is not this write's to put back.
+    if (!stillKept)
         return written;
     if (Status restored = RollBack(path); !restored)
         return restored;
@@ -81,11 +98,16 @@ void RecoverGuardedWrites(const Path& folder, const IsConfirmed& isConfirmed)
             Warn("{} is not a folder; its saves are not recovered", folder.string());
         return;
     }
-    std::error_code code;
+    // Without the lock, a rollback may be another window's, whose write goes on now.
+    if (!OwnsDataFolder()) {
+        Warn("the data folder is not locked, so the saves in {} are left as they stand", folder.string());
+        return;
+    }
+    const auto names = List(folder);
     std::vector<Path> rollbacks;
-    for (std::filesystem::directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code))
-        if (const std::string name = entry->path().filename().string(); name.ends_with(kRollback) && IsFile(*entry))
-            rollbacks.push_back(entry->path());
+    for (const std::string& name : names ? *names : std::vector<std::string>())
+        if (name.ends_with(kRollback) && IsFile(folder / name))
+            rollbacks.push_back(folder / name);
     for (const Path& rollback : rollbacks) {
         const std::string name = rollback.filename().string();
         const Path path = folder / name.substr(0, name.size() - kRollback.size());

@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <thread>
@@ -224,6 +225,121 @@ TEST(Files, AFolderSwappedForALinkDuringAGuardedWriteLeadsNoRollBackOut)
     EXPECT_EQ(*files::Read(outside / "0.sav.rollback"), "their rollback");
     EXPECT_EQ(*files::Read(data / "Save.moved/0.sav.rollback"), "old") << "the old save is kept where it was";
     fs::remove_all(outside);
+}
+
+/// A file's bytes, read by its name, or "missing".
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "missing";
+}
+
+TEST(Files, AfterTheLockEveryWriteLandsInTheLockedFolderWhateverIsDoneToItsName)
+{
+    const fs::path data = files::DataFolder();
+    const fs::path moved = data.string() + ".moved";
+    const fs::path outside = data.parent_path() / fmt::format("outside-{}", getpid());
+    fs::create_directories(outside / "Save");
+    ASSERT_TRUE(files::Replace(data / "Save/0.sav", "old"));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* landsIn;
+    } changes[] = {
+        {"renamed, and a new folder made at its name", [&] { fs::rename(data, moved), fs::create_directory(data); },
+         "moved"},
+        {"renamed, and a link to a folder outside put at its name",
+         [&] { fs::rename(data, moved), fs::create_directory_symlink(outside, data); }, "moved"},
+        {"removed, and a new folder made at its name", [&] { fs::remove_all(data), fs::create_directory(data); }, ""},
+    };
+    for (const auto& [what, change, landsIn] : changes) {
+        SCOPED_TRACE(what);
+        // A process of its own, which takes the lock as the app's start does and is gone with it.
+        EXPECT_EXIT(
+            {
+                if (!files::OwnsDataFolder())
+                    std::_Exit(10);
+                change();
+                // A second copy may take the new folder at the name.
+                const int other = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (flock(other, LOCK_EX | LOCK_NB) != 0)
+                    std::_Exit(11);
+                const bool replaced = bool(files::Replace(data / "Save/0.sav", "replaced"));
+                // As the library writes: by the name that it was handed.
+                const auto byName = [](const fs::path& path) {
+                    std::ofstream(files::ThroughLockedFolder(path), std::ios::binary) << "guarded";
+                    return true;
+                };
+                const bool guarded = bool(files::WriteGuarded(data / "Save/1.sav", byName));
+                std::_Exit((replaced ? 1 : 0) | (guarded ? 2 : 0));
+            },
+            testing::ExitedWithCode(*landsIn ? 3 : 0), "")
+            << "what was written was told otherwise";
+        for (const fs::path& elsewhere : {data, outside})
+            for (const char* slot : {"Save/0.sav", "Save/1.sav", "Save/1.sav.rollback"})
+                EXPECT_EQ(Bytes(elsewhere / slot), "missing") << elsewhere / slot << " was written";
+        if (*landsIn) {
+            EXPECT_EQ(Bytes(moved / "Save/0.sav"), "replaced");
+            EXPECT_EQ(Bytes(moved / "Save/1.sav"), "guarded");
+        }
+        // The next test's folder, as it was.
+        if (fs::is_symlink(data) || fs::exists(moved))
+            fs::remove_all(data), fs::rename(moved, data);
+        fs::create_directories(data / "Save");
+        std::ofstream(data / "Save/0.sav") << "old";
+        fs::remove(data / "Save/1.sav"), fs::remove(data / "Save/1.sav.rollback");
+    }
+    fs::remove_all(outside);
+}
+
+TEST(Files, AGuardedWriteWhoseRollbackAnotherStartTookIsNotToldDone)
+{
+    const fs::path slot = files::DataFolder() / "Save/0.sav";
+    const fs::path rollback = slot.string() + ".rollback";
+    // What another start that has no lock to keep it off did while the library wrote.
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"put the rollback back", [&] { files::RecoverGuardedWrites(slot.parent_path(), {}); }},
+        {"put it back, and then kept the old save aside for a write of its own",
+         [&] { files::RecoverGuardedWrites(slot.parent_path(), {}), (void)files::Copy(slot, rollback); }},
+    };
+    for (const auto& [what, start] : starts) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(files::Replace(slot, "old"));
+        const auto write = [&](const fs::path& path) {
+            std::ofstream(path, std::ios::binary) << "new, ";
+            start();
+            return true;
+        };
+        EXPECT_FALSE(files::WriteGuarded(slot, write)) << "told done over " << Bytes(slot);
+        EXPECT_EQ(Bytes(slot), "old");
+        (void)files::RollBack(slot);
+    }
+}
+
+TEST(Files, AStartWithoutTheLockTakesNoRollbackNorDraft)
+{
+    const fs::path& data = files::DataFolder();
+    // Another window's save in progress, and the drafts that it and its library write.
+    const std::map<std::string, std::string> writing = {
+        {"Save/0.sav", "half of the new"},
+        {"Save/0.sav.rollback", "old"},
+        {"Save/1.sav.rollback", ""},
+        {fmt::format("prefs.json.{}-0.tmp", getppid()), "{}"},
+    };
+    for (const auto& [name, bytes] : writing)
+        ASSERT_TRUE(files::Replace(data / name, bytes));
+    EXPECT_EXIT(
+        {
+            if (!FailSystemCall(SYS_flock, ENOLCK) ||
+                files::LockDataFolder().outcome != files::FolderLock::Outcome::Unguarded)
+                std::_Exit(2);
+            files::RemoveDrafts(data);
+            files::RecoverGuardedWrites(data / "Save", {});
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    for (const auto& [name, bytes] : writing)
+        EXPECT_EQ(Bytes(data / name), bytes) << name;
 }
 
 TEST(Files, AppendsAddToTheEndButNeverThroughALink)

@@ -63,10 +63,11 @@ void QLVPResourceManager::CheckImages(const QLVPromoMetaData& metaData, const st
             DownloadIfMissing(*texture, onEach);
         }
     }
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(_localFolder, ignored)) {
-        if (!wanted.contains(entry.path().filename()))
-            if (const Status deleted = files::Delete(entry.path()); !deleted)
+    // Listed as it is deleted: from the data folder that the app locked.
+    const auto names = files::List(_localFolder);
+    for (const std::string& name : names ? *names : std::vector<std::string>()) {
+        if (!wanted.contains(name))
+            if (const Status deleted = files::Delete(_localFolder / name); !deleted)
                 Warn("{}", deleted.error().message);
     }
 }
