@@ -144,8 +144,8 @@ TEST_F(CloudSync, ANoticeLeftByAnEarlierRunTellsOfTheBackupsStillThereWhereverTh
     prefs::SetString("Save_KeptAside_1", fmt::format("{} 3000", md5("dropped")));
     prefs::SetString("Save_KeptAside_2", fmt::format("{} 4000;damaged;{} x", md5("newest"), md5("newest")));
 
-    EXPECT_THAT(Account().KeptAsideSaves(),
-                ElementsAre(CloudSaves::KeptAside{0, md5("rotated"), 1000}, CloudSaves::KeptAside{2, md5("newest"), 4000}));
+    EXPECT_THAT(Account().KeptAsideSaves(), ElementsAre(CloudSaves::KeptAside{0, md5("rotated"), 1000},
+                                                        CloudSaves::KeptAside{2, md5("newest"), 4000}));
     Account().ReadKeptAside({{0, md5("rotated"), 1000}});
     EXPECT_THAT(Account().KeptAsideSaves(), ElementsAre(CloudSaves::KeptAside{2, md5("newest"), 4000}));
     EXPECT_EQ(PrefOnDisk("Save_KeptAside_0"), nullptr);

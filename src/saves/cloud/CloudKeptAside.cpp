@@ -94,18 +94,19 @@ Status CloudSaves::NoteKeptAside(int slot, const std::string& checksum)
 {
     KeptAsideSaves();
     std::vector<KeptAside>& noted = *_keptAside;
+    const auto isThis = [&](const KeptAside& save) { return save.slot == slot && save.checksum == checksum; };
     // Kept once already and not yet told: the first notice says when.
-    if (std::ranges::any_of(noted, [&](const KeptAside& save) { return save.slot == slot && save.checksum == checksum; }))
+    if (std::ranges::any_of(noted, isThis))
         return Ok;
     // In slot order, and in the order they were kept within a slot.
     const auto after = std::ranges::find_if(noted, [&](const KeptAside& save) { return save.slot > slot; });
     noted.insert(after, {.slot = slot, .checksum = checksum, .keptAt = MyTime::CurrentUnixTime()});
-    const files::Outcome stored = prefs::Commit([&] { StoreNotices(slot, noted); });
-    if (!files::Done(stored)) {
-        std::erase_if(noted, [&](const KeptAside& save) { return save.slot == slot && save.checksum == checksum; });
-        return Error{fmt::format("the save in slot {} cannot be kept aside: its notice cannot be stored", slot)};
-    }
-    return Ok;
+    // A notice that a power cut may undo would leave a backup that nobody tells of, so the save then stays in its slot.
+    if (prefs::Commit([&] { StoreNotices(slot, noted); }) == files::Outcome::Durable)
+        return Ok;
+    std::erase_if(noted, isThis);
+    StoreNotices(slot, noted);
+    return Error{fmt::format("the save in slot {} is not kept aside: its notice is not on disk for sure", slot)};
 }
 
 void CloudSaves::SettleKeptAside(int slot)

@@ -46,15 +46,12 @@ void SaveSyncPrompt::Proceed()
         lines.push_back(strings::Format(LoadKey("_DIALOG_CONTENT_SAVE_KEPT_ASIDE"),
                                         save.slot % GameSave::kSlotsPerGame + 1, FormatLocalTime(save.keptAt)));
     // Until the player closes it, the notice stays on disk: a quit while it is shown brings it back at the next start.
-    const auto read = [kept] { AccountManager::instance()->ReadKeptAside(kept); };
     _notice = GameManager::CreateConfirmationDialog(
         "", LoadKey("_DIALOG_TITLE_SAVE_OTHER_DEVICE"), fmt::format("{}", fmt::join(lines, "\n")),
-        Guard([this, read](const std::string&) {
-            read();
-            _onDone();
-        }));
-    if (_notice)
-        _notice->onClosePopDialogAction = [read](Object&) { read(); };
+        [kept, done = Guard([this](const std::string&) { _onDone(); })](const std::string& data) mutable {
+            AccountManager::instance()->ReadKeptAside(kept);
+            done(data);
+        });
 }
 
 void SaveSyncPrompt::_OnSaveSyncSuccess()

@@ -1,13 +1,13 @@
 #include "frame/scenes/SceneController.h"
 #include "frame/theme/DialogPanel.h"
 #include "platform/Application.h"
+#include "platform/codec/Strings.h"
 #include "platform/graphics/Screen.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLayout.h"
-#include "platform/codec/Strings.h"
 #include "tests/support/TestApp.h"
 
 namespace zarnok {
@@ -271,7 +271,8 @@ TEST_F(Ui, ALineBreaksAfterASlashOrAHyphenButNotWithinADate)
     const auto lines = [](std::string_view text, int maxWidth) {
         const std::vector<ui::TextSpan> spans{{.text = std::string(text)}};
         std::vector<std::string> shown;
-        for (const auto& line : ui::TextLayout(spans, {.size = 30, .bold = false, .scale = 1, .maxWidth = maxWidth}).lines) {
+        for (const auto& line :
+             ui::TextLayout(spans, {.size = 30, .bold = false, .scale = 1, .maxWidth = maxWidth}).lines) {
             std::string words;
             for (const auto& run : line.runs)
                 words += run.text;
