@@ -12,7 +12,9 @@
 //     --overwritten MD5  a save that the player chose to overwrite
 //     --since MS         when the journey started
 //     --told FILE        what the journey was told was done: "save WORD", "pref KEY VALUE" or "file PATH MD5";
-//                        "pref-maybe" and "file-maybe" were told stored, and that a power cut may undo them
+//                        "pref-maybe" and "file-maybe" were told stored, and that a power cut may undo them;
+//                        "notice" once the notice of the saves kept aside is on screen, after which it may be gone
+//   Until then, each backup of a save made on the device must have its notice in the preferences.
 //     --power-cut        the device is what a power cut left, which need not hold what was told to be maybe undone
 //     --underage         the under-age copy: when the app took the player to be under age, Save_Underage holds
 //                        each slot file of Save, and nothing else
@@ -208,6 +210,8 @@ public:
         CheckSurvivors();
         for (const fs::path& path : _options.told)
             CheckTold(path);
+        if (!_noticeSeen)
+            CheckKeptAsideNotices();
         // A kill before the age was stored leaves an adult, who gets no copy.
         if (_options.underage && slots.is_object() &&
             fs::path(slots["folder"].get<std::string>()).filename() == "Save_Underage")
@@ -345,9 +349,35 @@ private:
                 std::ranges::transform(md5, md5.begin(), [](unsigned char c) { return std::tolower(c); });
                 if (md5 != value)
                     Fail("the confirmed {} is not what it was when the player was told", key);
+            } else if (kind == "notice") {
+                _noticeSeen = true;
             } else if (!kind.empty()) {
                 Fail("cannot check \"{}\"", line);
             }
+        }
+    }
+
+    /// Until the player has seen it, a backup of a save made on the device has a notice that tells of it.
+    void CheckKeptAsideNotices()
+    {
+        const nlohmann::json prefs = ReadJson(_options.device / "prefs.json");
+        if (!prefs.is_object())
+            return;
+        const auto text = [&](const std::string& key) {
+            const auto found = prefs.find(key);
+            std::string value = found != prefs.end() && found->is_string() ? found->get<std::string>() : "";
+            std::ranges::transform(value, value.begin(), [](unsigned char c) { return std::toupper(c); });
+            return value;
+        };
+        for (const Save& save : _saves) {
+            const std::string& where = save.where;
+            const auto backup = where.find(".sav.bak");
+            if (!where.starts_with("Save/") || backup == std::string::npos)
+                continue;
+            const std::string slot = where.substr(5, backup - 5);
+            if (text("Save_MadeHere_" + slot) == save.md5 &&
+                text("Save_KeptAside_" + slot).find(save.md5) == std::string::npos)
+                Fail("{} holds a save made on the device, but no notice tells of it", where);
         }
     }
 
@@ -369,6 +399,7 @@ private:
     std::vector<Save> _saves;
     std::set<std::string> _before;
     bool _failed = false;
+    bool _noticeSeen = false;
 };
 
 int Snapshot(int count, char** arguments)

@@ -1,8 +1,10 @@
 #include "emulator/CorvaneManager.h"
+#include "frame/utility/MyTime.h"
 #include "platform/codec/Digest.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Faults.h"
+#include "platform/storage/Prefs.h"
 #include "tests/saves/SavesFixture.h"
 
 namespace zarnok {
@@ -45,7 +47,7 @@ TEST_F(CloudSync, TheCloudWinsAndWhatNoCellHoldsIsBackedUp)
     EXPECT_EQ(GameSave::Instance().GetSlotModifyTime(1), kCloudTime);
     EXPECT_EQ(GameSave::Instance().GetSlotLanguage(1), "FR");
     EXPECT_TRUE(GameSave::Instance().GetSlotCheatStatus(1));
-    EXPECT_THAT(Account().TakeKeptAside(), IsEmpty()) << "no save was made on this device";
+    EXPECT_THAT(Account().KeptAsideSaves(), IsEmpty()) << "no save was made on this device";
 
     Account().SyncSave(false);
     EXPECT_FALSE(Account().HasSyncToAwait()) << "equal slots need no download";
@@ -121,9 +123,34 @@ TEST_F(CloudSync, WhereAnotherDeviceWroteMeanwhileTheCloudWinsAndTheSaveMadeHere
     EXPECT_EQ(SlotContents(0), "from the tablet");
     EXPECT_EQ(BackupContents(0), mine);
     EXPECT_THAT(CloudContents(), ElementsAre("from the tablet"));
-    // To be told once.
-    EXPECT_THAT(Account().TakeKeptAside(), ElementsAre(0));
-    EXPECT_THAT(Account().TakeKeptAside(), IsEmpty());
+    // To be told once, also after a quit: the notice is on disk until the player has read it.
+    const std::vector<CloudSaves::KeptAside> kept = Account().KeptAsideSaves();
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(kept[0].slot, 0);
+    EXPECT_EQ(kept[0].checksum, digest::Hex(digest::Md5(mine)));
+    EXPECT_NEAR(kept[0].keptAt, MyTime::CurrentUnixTime(), 60'000);
+    EXPECT_EQ(PrefOnDisk("Save_KeptAside_0"), fmt::format("{} {}", kept[0].checksum, kept[0].keptAt));
+    Account().ReadKeptAside(kept);
+    EXPECT_THAT(Account().KeptAsideSaves(), IsEmpty());
+    EXPECT_EQ(PrefOnDisk("Save_KeptAside_0"), nullptr);
+}
+
+TEST_F(CloudSync, ANoticeLeftByAnEarlierRunTellsOfTheBackupsStillThereWhereverTheyRotated)
+{
+    // One backup rotated to the oldest place, one that a kill kept from being written, one rotated out.
+    WriteFile(GameSave::Instance().GetBackupPath(0, GameSave::kBackupsPerSlot - 1), "rotated");
+    WriteFile(GameSave::Instance().GetBackupPath(2, 0), "newest");
+    const auto md5 = [](std::string_view bytes) { return digest::Hex(digest::Md5(bytes)); };
+    prefs::SetString("Save_KeptAside_0", fmt::format("{} 1000;{} 2000", md5("rotated"), md5("never written")));
+    prefs::SetString("Save_KeptAside_1", fmt::format("{} 3000", md5("dropped")));
+    prefs::SetString("Save_KeptAside_2", fmt::format("{} 4000;damaged;{} x", md5("newest"), md5("newest")));
+
+    EXPECT_THAT(Account().KeptAsideSaves(), ElementsAre(CloudSaves::KeptAside{0, md5("rotated"), 1000},
+                                                        CloudSaves::KeptAside{2, md5("newest"), 4000}));
+    Account().ReadKeptAside({{0, md5("rotated"), 1000}});
+    EXPECT_THAT(Account().KeptAsideSaves(), ElementsAre(CloudSaves::KeptAside{2, md5("newest"), 4000}));
+    EXPECT_EQ(PrefOnDisk("Save_KeptAside_0"), nullptr);
+    EXPECT_NE(PrefOnDisk("Save_KeptAside_2"), nullptr);
 }
 
 TEST_F(CloudSync, AfterASignOutTheNextAccountsCellsWin)

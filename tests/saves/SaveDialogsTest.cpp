@@ -1,3 +1,4 @@
+#include "platform/codec/Digest.h"
 #include "platform/device/Settings.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Faults.h"
@@ -54,6 +55,30 @@ TEST_F(SaveDialogs, SlotsShowTheirStateAndFollowANewDate)
     GameSave::Instance().SetSlotCheatStatus(1, "true");
     GameSave::Instance().SetSlotModifyTime(1, kCloudTime);
     ASSERT_TRUE(Drive("expect text 02/01/2020 05:04:05\nexpect text Cheat"));
+}
+
+TEST_F(SaveDialogs, TheKeptAsideNoticeTellsOfEachSaveAndWhenAndGoesOnceClosed)
+{
+    setenv("TZ", "UTC-2", 1);
+    tzset();
+    // What an earlier run left: two backups of saves made here, and their notices.
+    const auto keptAside = [](int slot, std::string_view bytes, std::int64_t at) {
+        WriteFile(GameSave::Instance().GetBackupPath(slot, 0), bytes);
+        prefs::SetString(fmt::format("Save_KeptAside_{}", slot),
+                         fmt::format("{} {}", digest::Hex(digest::Md5(bytes)), at));
+    };
+    keptAside(0, "first", kCloudTime);
+    keptAside(2, "third", kCloudTime + 60'000);
+    ASSERT_TRUE(Drive(R"(
+        open DialogSaveLoad load
+        expect text "game 1 was changed on another device, so the save made on this device was kept aside on 02/01/2020 05:04:05."
+        expect text "game 3 was changed on another device, so the save made on this device was kept aside on 02/01/2020 05:05:05."
+        tap BtnOK
+        expect dialog DialogSaveLoad
+        wait 1
+        expect no text _DIALOG_CONTENT_SAVE_KEPT_ASIDE)"));
+    EXPECT_EQ(PrefOnDisk("Save_KeptAside_0"), nullptr);
+    EXPECT_EQ(PrefOnDisk("Save_KeptAside_2"), nullptr);
 }
 
 TEST_F(SaveDialogs, EveryTapAndEveryTryAgainValidatesAfresh)

@@ -86,6 +86,13 @@ LOAD_SLOT() {
     printf '%s\n' "tap BtnStart" "tap BtnLoad" "tap Slot$1" "expect game playing" "expect memory score 0x$2"
 }
 
+# SAVE_OVER_SLOT1 DIGITS NEW: from the main menu, loads the first slot, which holds that score, and saves over it with
+# the new score, after a yes to "Overwrite this save?".
+SAVE_OVER_SLOT1() {
+    LOAD_SLOT 1 "$1"
+    printf '%s\n' "tap BtnPause" "memory score 0x$2" "$OVERWRITE_SLOT1"
+}
+
 # LOAD_KEPT_ASIDE DIGITS: from the main menu, past the notice that the save made here was kept aside, loads the
 # first slot and expects that score.
 LOAD_KEPT_ASIDE() {

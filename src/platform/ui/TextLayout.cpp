@@ -7,6 +7,11 @@
 namespace zarnok::ui {
 namespace {
 
+bool IsDigit(char letter)
+{
+    return letter >= '0' && letter <= '9';
+}
+
 // A private-use character that stands for a "<" that opens no tag. One that came in as text shows as "<" too; no
 // font draws it anyway.
 constexpr std::string_view kLiteralLess = "\uE03C";
@@ -59,8 +64,12 @@ public:
                 rest.remove_prefix(1);
                 continue;
             }
-            // A word comes with the blanks before it, and ends after a hyphen or slash.
+            // A word comes with the blanks before it, and ends after a hyphen or slash, save a slash between digits:
+            // a date stays whole.
             auto end = rest.find_first_of(" \n-/", rest.find_first_not_of(' '));
+            while (end != std::string_view::npos && end > 0 && end + 1 < rest.size() && rest[end] == '/' &&
+                   IsDigit(rest[end - 1]) && IsDigit(rest[end + 1]))
+                end = rest.find_first_of(" \n-/", end + 1);
             if (end != std::string_view::npos && (rest[end] == '-' || rest[end] == '/'))
                 ++end;
             AddWord(rest.substr(0, end));

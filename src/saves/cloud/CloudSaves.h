@@ -94,10 +94,20 @@ public:
     /// Whether the save or upload that answered last was refused because another device had written to its cell
     /// meanwhile. Read in its answer: a refusal of any other upload, such as a synchronisation's, is not its.
     bool TakeRefusal() { return std::exchange(_answerRefused, false); }
-    /// The slots whose save made here gave way to another device's at a synchronisation, and was kept aside, since the
-    /// last call.
-    std::vector<int> TakeKeptAside() { return std::exchange(_keptAside, {}); }
-    bool HasKeptAside() const { return !_keptAside.empty(); }
+    /// A save made here that gave way to another device's at a synchronisation, and was kept as a backup.
+    struct KeptAside {
+        int slot = 0;
+        std::string checksum;
+        /// When it was kept aside, in milliseconds since 1970.
+        std::int64_t keptAt = 0;
+        bool operator==(const KeptAside&) const = default;
+    };
+    /// The saves kept aside that the player has not been told of yet, in slot order. They stay on disk, across starts,
+    /// until `ReadKeptAside`; one whose backup is gone is not given.
+    const std::vector<KeptAside>& KeptAsideSaves();
+    bool HasKeptAside() { return !KeptAsideSaves().empty(); }
+    /// The player has closed the notice of these, so they are forgotten, on disk too. Others noted meanwhile stay.
+    void ReadKeptAside(const std::vector<KeptAside>& told);
 
     /// Saves the running game into `SlotToSave(slot)`. For a signed-in player the answer waits for the upload.
     void SaveGame(int slot, SaveStateCompleted onCompleted);
@@ -184,6 +194,10 @@ private:
     Routine CatchUpCloud(int slot);
     Status Install(int slot, const Cell& cell, std::string_view bytes);
     Status KeepDisplacedSave(int slot);
+    /// Puts on disk that the slot's save, made here, is about to be kept aside, before its backup exists.
+    Status NoteKeptAside(int slot, const std::string& checksum);
+    /// Forgets what was noted of the slot's saves whose backup is not there, after a backup failed or rotated one out.
+    void SettleKeptAside(int slot);
     void NoteSyncStep(const Status& outcome);
     void FinishSyncIfIdle();
     Routine RefreshDetails();
@@ -221,8 +235,10 @@ private:
     std::map<int, std::string> _agreed;
     /// The upload in turn was refused.
     bool _refused = false;
+    /// The save or upload that answered last was refused.
     bool _answerRefused = false;
-    std::vector<int> _keptAside;
+    /// Read from the preferences on first use.
+    std::optional<std::vector<KeptAside>> _keptAside;
 };
 
 } // namespace zarnok

@@ -132,10 +132,12 @@ Status CloudSaves::KeepDisplacedSave(int slot)
     if (!checksum.empty() && IsInCloud(checksum))
         return Ok;
     // A save made here may have been told as saved, so the player is told where it went.
-    const bool madeHere = IsMadeHere(slot);
+    // The notice is on disk first, so that no kill leaves a backup of a save told as saved that nobody tells of.
+    if (IsMadeHere(slot))
+        if (Status noted = NoteKeptAside(slot, checksum); !noted)
+            return noted;
     Status kept = saves.BackUp(slot);
-    if (kept && madeHere && std::ranges::count(_keptAside, slot) == 0)
-        _keptAside.push_back(slot);
+    SettleKeptAside(slot);
     return kept;
 }
 

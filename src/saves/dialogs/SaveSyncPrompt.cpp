@@ -4,6 +4,7 @@
 #include "frame/GameManager.h"
 #include "frame/localization/MyLocalizationManager.h"
 #include "platform/codec/Strings.h"
+#include "saves/dialogs/ButtonSaveSlot.h"
 
 #include <fmt/ranges.h>
 
@@ -33,17 +34,24 @@ void SaveSyncPrompt::CloseSyncingDialog()
 
 void SaveSyncPrompt::Proceed()
 {
-    const std::vector<int> kept = AccountManager::instance()->TakeKeptAside();
+    // Its button goes on when it is closed.
+    if (_notice)
+        return;
+    const std::vector<CloudSaves::KeptAside> kept = AccountManager::instance()->KeptAsideSaves();
     if (kept.empty())
         return _onDone();
-    std::vector<std::string> games;
-    games.reserve(kept.size());
-    for (const int slot : kept)
-        games.push_back(std::to_string(slot % GameSave::kSlotsPerGame + 1));
-    GameManager::CreateConfirmationDialog(
-        "", LoadKey("_DIALOG_TITLE_SAVE_OTHER_DEVICE"),
-        strings::Format(LoadKey("_DIALOG_CONTENT_SAVE_KEPT_ASIDE"), fmt::format("{}", fmt::join(games, ", "))),
-        Guard([this](const std::string&) { _onDone(); }));
+    std::vector<std::string> lines;
+    lines.reserve(kept.size());
+    for (const CloudSaves::KeptAside& save : kept)
+        lines.push_back(strings::Format(LoadKey("_DIALOG_CONTENT_SAVE_KEPT_ASIDE"),
+                                        save.slot % GameSave::kSlotsPerGame + 1, FormatLocalTime(save.keptAt)));
+    // Until the player closes it, the notice stays on disk: a quit while it is shown brings it back at the next start.
+    _notice = GameManager::CreateConfirmationDialog(
+        "", LoadKey("_DIALOG_TITLE_SAVE_OTHER_DEVICE"), fmt::format("{}", fmt::join(lines, "\n")),
+        [kept, done = Guard([this](const std::string&) { _onDone(); })](const std::string& data) mutable {
+            AccountManager::instance()->ReadKeptAside(kept);
+            done(data);
+        });
 }
 
 void SaveSyncPrompt::_OnSaveSyncSuccess()

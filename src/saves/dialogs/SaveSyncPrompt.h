@@ -4,6 +4,7 @@
 
 namespace zarnok {
 
+class DialogConfirmation;
 class DialogLoading;
 
 /// Makes the player wait for the cloud synchronisation, and after a failure offers to try again or to continue.
@@ -17,7 +18,7 @@ public:
 
 private:
     void CloseSyncingDialog();
-    /// Tells of each save made here that gave way to another device's, and then goes on.
+    /// Tells of each save made here that gave way to another device's, and when, and then goes on.
     void Proceed();
     void _OnSaveSyncSuccess();
     void _OnSaveSyncFail(CloudSaves::ESaveSyncingError error);
@@ -26,6 +27,7 @@ private:
 
     std::function<void()> _onDone;
     Ref<DialogLoading> _dialogSyncing;
+    Ref<DialogConfirmation> _notice;
 };
 
 } // namespace zarnok

@@ -15,20 +15,21 @@ STEPS
     use_device tablet
     drive <<STEPS
       $FIRST_SIGN_IN
-      $(LOAD_SLOT 1 100000)
-      tap BtnPause
-      memory score 0x500000
-      tap BtnSave
-      tap Slot1
-      expect text _DIALOG_TITLE_SAVE_CONFIRMATION
-      tap BtnYes
-      expect text _SAVE_COMPLETE
+      $(SAVE_OVER_SLOT1 100000 500000)
 STEPS
 }
 
+# Until the notice is on screen, the backup has its notice on disk.
 journey() {
     drive <<STEPS
       $WELCOME_BACK_SYNCED
-      $(LOAD_KEPT_ASIDE 500000)
+      tap BtnStart
+      tap BtnLoad
+      expect text _DIALOG_CONTENT_SAVE_KEPT_ASIDE
+      run told notice
+      tap BtnOK
+      tap Slot1
+      expect game playing
+      expect memory score 0x500000
 STEPS
 }

@@ -1,11 +1,13 @@
 #include "frame/scenes/SceneController.h"
 #include "frame/theme/DialogPanel.h"
 #include "platform/Application.h"
+#include "platform/codec/Strings.h"
 #include "platform/graphics/Screen.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/support/TestApp.h"
 
 namespace zarnok {
@@ -262,6 +264,30 @@ TEST(RichText, EscapedOutsideTextStaysAsItIs)
     EXPECT_EQ(spans[0].color, Color::Hex(0xFFE400));
     EXPECT_FALSE(spans[0].size || spans[0].bold);
     EXPECT_EQ(spans[1].text, "!");
+}
+
+TEST_F(Ui, ALineBreaksAfterASlashOrAHyphenButNotWithinADate)
+{
+    const auto lines = [](std::string_view text, int maxWidth) {
+        const std::vector<ui::TextSpan> spans{{.text = std::string(text)}};
+        std::vector<std::string> shown;
+        for (const auto& line :
+             ui::TextLayout(spans, {.size = 30, .bold = false, .scale = 1, .maxWidth = maxWidth}).lines) {
+            std::string words;
+            for (const auto& run : line.runs)
+                words += run.text;
+            shown.emplace_back(strings::Trim(words));
+        }
+        return shown;
+    };
+    const auto widthOf = [](std::string_view text) {
+        const std::vector<ui::TextSpan> spans{{.text = std::string(text)}};
+        return ui::TextLayout(spans, {.size = 30, .bold = false, .scale = 1, .maxWidth = 10'000}).width;
+    };
+    const int date = widthOf("30/12/2026");
+    EXPECT_THAT(lines("on 30/12/2026", date), ElementsAre("on", "30/12/2026"));
+    EXPECT_THAT(lines("either/or", widthOf("either/")), ElementsAre("either/", "or"));
+    EXPECT_THAT(lines("well-known", widthOf("known")), ElementsAre("well-", "known"));
 }
 
 TEST_F(Ui, TagsInAPlainTextTakeUpRoomLikeAnyOtherLetters)
