@@ -136,12 +136,8 @@ listing() {
 # checks both what the kill or the failure left and what a power cut at the same point would have left; with the
 # other only the latter, for a kill leaves the same.
 run_once() {
-    local library=$1 status=0 name same= fail=${3:-} kill_at=${2:-} fail_at= patience=${ZARNOK_PATIENCE:-}
-    if [[ -n $fail ]]; then
-        fail_at=$2 kill_at=
-        # After the failure the journey may wait for what no longer comes: the player was told of the failure.
-        patience=${ZARNOK_CRASH_FAULT_PATIENCE:-15}
-    fi
+    local library=$1 status=0 name same= fail=${3:-} kill_at=${2:-} fail_at=
+    [[ -z $fail ]] || fail_at=$2 kill_at=
     dir=$harness/$library/${fail:+fail-}${2:-0}
     mkdir -p "$dir/cut"
     for name in "${prepared[@]}"; do cp -a "$work/$name" "$dir/"; done
@@ -152,7 +148,8 @@ run_once() {
     since=$(date +%s%3N)
     # The library may write the slot in place, as one by others might.
     ZARNOK_CONSOLE_WRITES_IN_PLACE=${ZARNOK_CONSOLE_WRITES_IN_PLACE-1} \
-        ZARNOK_CONSOLE_FLUSHES=$([[ $library == flushing ]] && echo 1 || echo 0) ZARNOK_PATIENCE=$patience \
+        ZARNOK_CONSOLE_FLUSHES=$([[ $library == flushing ]] && echo 1 || echo 0) \
+        ZARNOK_CRASH_FAULT_PATIENCE=${ZARNOK_CRASH_FAULT_PATIENCE:-15} \
         ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=$kill_at ZARNOK_CRASH_FAIL_AT=$fail_at \
         ZARNOK_CRASH_POWER_CUT=$dir/cut/$device journey >"$dir/journey.log" 2>&1 || status=$?
     if [[ -z $fail ]] && ((status != 0 && status != 137)); then
