@@ -79,15 +79,7 @@ renamed_not_durably() {
         END { exit last != "not-durable" }' "$ZARNOK_CRASH_TRACE"
 }
 
-# crash_server_start DIR: the server, and settings that give a request all the time it needs. A run checks kills, not
-# time-outs, and with many runs at once a starved machine may stall a request for longer than a phone would wait.
-crash_server_start() {
-    server_start "$1"
-    settings_with "$1/patient.json" '"httpTimeoutSeconds": 600'
-    export ZARNOK_SETTINGS=$1/patient.json
-}
-
-crash_server_start "$work/server"
+server_start "$work/server"
 prepare
 server_stop
 "$ZARNOK_BIN/zarnok-crash-check" snapshot "$work/$device" "$work/server/server.db" >"$harness/before"
@@ -144,23 +136,20 @@ listing() {
 # checks both what the kill or the failure left and what a power cut at the same point would have left; with the
 # other only the latter, for a kill leaves the same.
 run_once() {
-    local library=$1 status=0 name same= fail=${3:-} kill_at=${2:-} fail_at= patience=${ZARNOK_PATIENCE:-}
-    if [[ -n $fail ]]; then
-        fail_at=$2 kill_at=
-        # After the failure the journey may wait for what no longer comes: the player was told of the failure.
-        patience=${ZARNOK_CRASH_FAULT_PATIENCE:-15}
-    fi
+    local library=$1 status=0 name same= fail=${3:-} kill_at=${2:-} fail_at=
+    [[ -z $fail ]] || fail_at=$2 kill_at=
     dir=$harness/$library/${fail:+fail-}${2:-0}
     mkdir -p "$dir/cut"
     for name in "${prepared[@]}"; do cp -a "$work/$name" "$dir/"; done
     export ZARNOK_DATA_DIR=$dir/$device told_file=$dir/told
     touch "$told_file"
     cd "$dir"
-    crash_server_start "$dir/server"
+    server_start "$dir/server"
     since=$(date +%s%3N)
     # The library may write the slot in place, as one by others might.
     ZARNOK_CONSOLE_WRITES_IN_PLACE=${ZARNOK_CONSOLE_WRITES_IN_PLACE-1} \
-        ZARNOK_CONSOLE_FLUSHES=$([[ $library == flushing ]] && echo 1 || echo 0) ZARNOK_PATIENCE=$patience \
+        ZARNOK_CONSOLE_FLUSHES=$([[ $library == flushing ]] && echo 1 || echo 0) \
+        ZARNOK_CRASH_FAULT_PATIENCE=${ZARNOK_CRASH_FAULT_PATIENCE:-15} \
         ZARNOK_CRASH_TRACE=$dir/trace ZARNOK_CRASH_AT=$kill_at ZARNOK_CRASH_FAIL_AT=$fail_at \
         ZARNOK_CRASH_POWER_CUT=$dir/cut/$device journey >"$dir/journey.log" 2>&1 || status=$?
     if [[ -z $fail ]] && ((status != 0 && status != 137)); then
@@ -181,7 +170,7 @@ run_once() {
     if [[ $library == flushing ]]; then
         # Where all was flushed, the power cut leaves what the kill did, and its check would find the same.
         [[ -d $dir/cut/$device && $(listing "$dir/$device") == $(listing "$dir/cut/$device") ]] && same=1
-        crash_server_start "$dir/server"
+        server_start "$dir/server"
         check_both "$([[ -n $fail ]] && echo "after the failure" || echo kill)"
         server_stop
     fi
@@ -189,7 +178,7 @@ run_once() {
         echo "no power-cut image"
     elif [[ -z $same ]]; then
         export ZARNOK_DATA_DIR=$dir/cut/$device
-        crash_server_start "$dir/cut/server"
+        server_start "$dir/cut/server"
         check_both "power cut"
         server_stop
     fi

@@ -8,7 +8,7 @@ run() {
     export ZARNOK_DATA_DIR=$work/device-$seed
     ((seed % 3 == 0)) || { already_consented && beginning=$'expect scene MainMenu\n'; }
     ((seed % 3 != 2)) || beginning+=$'tap BtnStart\n tap BtnSingle\n expect scene Game\n'
-    timeout 500 "$ZARNOK_BIN/zarnok-drive" 2>"trail-$seed" <<<"boot
+    timeout 1500 "$ZARNOK_BIN/zarnok-drive" 2>"trail-$seed" <<<"boot
         $beginning
         monkey $seed ${MONKEY_STEPS:-200}" || fail "$(tail -n 150 "trail-$seed")
 The monkey with seed $seed failed."

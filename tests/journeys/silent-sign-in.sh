@@ -24,9 +24,8 @@ returns pictures-failed .gif fail times=-1 skip=1
 expected_carousel=1 returns nothing-enabled RouterMetaS reply \
     body='{"zarnok2_router": {"version": 7, "ads": ["a", "b"]}, "a": {"enabled": 0}, "b": {"enabled": 0}}'
 
-# A carousel that is still loading is waited for.
-settings_with patient.json '"httpTimeoutSeconds": 3600'
-export ZARNOK_SETTINGS=$work/patient.json
+# A carousel that is still loading is waited for, for longer than the app's own time-out of 8 s: a journey's held
+# request outlasts whatever the machine does meanwhile.
 use_device waiting
 drive <<<"$FIRST_SIGN_IN"
 before=$(sign_ins)
@@ -35,6 +34,7 @@ drive <<STEPS
   boot
   expect scene MainMenu
   wait 1
+  run sleep 9
   expect no text _DIALOG_CONTENT_SIGNED_IN_SUCCESS
   run (( \$(sign_ins) == $before ))
   run server_heal

@@ -14,6 +14,8 @@
 namespace zarnok {
 namespace {
 
+constexpr int kPatientHttpSeconds = 600;
+
 /// Returns the process id once the server has said that it listens.
 int Launch(const std::filesystem::path& folder)
 {
@@ -61,6 +63,10 @@ void TestServer::Start()
     _pid = Launch(_folder);
     _settings = settings::ReadFile(_folder / "settings.json").value();
     settings::Merge(_settings);
+    // A stalled request, or one that a busy machine answers slowly, must outlast what the test does meanwhile. A test
+    // that wants the app to give up sets its own time, before or after.
+    if (settings::GetInt("httpTimeoutSeconds") == 0)
+        settings::Merge({{"httpTimeoutSeconds", kPatientHttpSeconds}});
     http::TrustCertificate(*files::Read(Setting("certificate")), {Setting("backendHost")});
 }
 

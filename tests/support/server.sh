@@ -1,7 +1,12 @@
 # Functions with which a journey runs zarnok-server and spoils its answers; source it, don't run it.
 # Needs ZARNOK_BIN, the folder of the built programs. TestServer.h describes the faults.
 
-# server_start DIR: starts the server on that state folder and points ZARNOK_SETTINGS at it.
+# How long the app waits for an answer that does not move, in the settings of every journey with a server. A request
+# that a journey holds, or that a busy machine answers slowly, must outlast the steps that run meanwhile, such as the
+# start of another device; a journey that wants the app to give up sets a time of its own with settings_with.
+patient_http_seconds=600
+
+# server_start DIR: starts the server on that state folder and points ZARNOK_SETTINGS at its settings, made patient.
 server_start() {
     server_dir=$1
     local output greeting
@@ -10,7 +15,8 @@ server_start() {
     read -r greeting <&"$output" || { echo "zarnok-server did not start" >&2; return 1; }
     exec {output}<&-
     server_url=${greeting#listening on }
-    export ZARNOK_SETTINGS=$server_dir/settings.json
+    members_added "$server_dir/settings.json" "\"httpTimeoutSeconds\": $patient_http_seconds" >"$server_dir/app.json"
+    export ZARNOK_SETTINGS=$server_dir/app.json
 }
 
 server_stop() {
@@ -66,8 +72,14 @@ server_score() {
     server_call game-services/report "board=$2" "value=$3" >/dev/null
 }
 
-# settings_with FILE MEMBERS: writes the server's settings to FILE with some members added or replaced, such as
-# '"playerName": "Bea"'. Of two members with one name, the later counts.
+# settings_with FILE MEMBERS: writes the app's settings for the server to FILE with some members added or replaced,
+# such as '"playerName": "Bea"'. Of two members with one name, the later counts.
 settings_with() {
-    { sed '$d' "$server_dir/settings.json"; echo ", $2 }"; } >"$1"
+    members_added "$server_dir/app.json" "$2" >"$1"
+}
+
+# members_added FILE MEMBERS: the JSON object of FILE, whose last line closes it, with those members at its end.
+members_added() {
+    sed '$d' "$1"
+    echo ", $2 }"
 }

@@ -9,11 +9,13 @@
 #include "platform/input/Simulation.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/World.h"
+#include "platform/storage/CrashPoints.h"
 
 #include <fmt/ranges.h>
 
 #include <chrono>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 namespace zarnok::drive {
@@ -24,6 +26,9 @@ constexpr int kFramesBeforePacing = 15 * 60;
 
 bool alwaysPaced = false;
 float patienceSeconds = 30;
+/// Once the file operation that a crash run fails has failed, a step may wait for what no longer comes, and the
+/// player was told: the rest of the journey need not wait as long. Before that, it waits as usual.
+std::optional<float> faultPatienceSeconds;
 std::vector<std::string> links;
 
 std::vector<Step>& KnownSteps()
@@ -91,6 +96,9 @@ Status Start()
     simulation::UseNoRealDevices();
     if (const char* patience = std::getenv("ZARNOK_PATIENCE"))
         SetPatience(static_cast<float>(strings::ParseDouble(patience).value_or(patienceSeconds)));
+    if (const char* patience = std::getenv("ZARNOK_CRASH_FAULT_PATIENCE"))
+        if (const auto seconds = strings::ParseDouble(patience))
+            faultPatienceSeconds = static_cast<float>(*seconds);
     device::SetLinkHandler({[](std::string_view url, device::LinkOutcome outcome) {
                                 links.emplace_back(url);
                                 if (outcome)
@@ -135,10 +143,13 @@ void SetPaced(bool paced)
 
 Status Eventually(const std::function<Status()>& check)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(patienceSeconds);
+    const auto start = std::chrono::steady_clock::now();
     for (int frames = 0;; ++frames) {
         Status outcome = check();
-        if (outcome || std::chrono::steady_clock::now() > deadline)
+        const float patience = faultPatienceSeconds && files::FailedAsAsked()
+                                   ? std::min(patienceSeconds, *faultPatienceSeconds)
+                                   : patienceSeconds;
+        if (outcome || std::chrono::steady_clock::now() > start + std::chrono::duration<float>(patience))
             return outcome;
         if (application::IsQuitting())
             return Error{outcome.error().message + ", and the app has quit"};

@@ -60,6 +60,12 @@ public:
         std::abort();
     }
 
+    bool Failed()
+    {
+        const std::scoped_lock lock(_mutex);
+        return _failAt && _count >= *_failAt;
+    }
+
     void Flushed(std::string_view path)
     {
         const std::scoped_lock lock(_mutex);
@@ -126,6 +132,11 @@ int CrashPoint(Operation operation, const std::filesystem::path& path)
     if (CountingOperations())
         return Counter::Instance().Count(kNames[static_cast<int>(operation)], path.native());
     return 0;
+}
+
+bool FailedAsAsked()
+{
+    return CountingOperations() && Counter::Instance().Failed();
 }
 
 void Flushed(const std::filesystem::path& path)

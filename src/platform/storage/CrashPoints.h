@@ -27,6 +27,9 @@ bool CountingOperations();
 /// Right before an operation. The error to fail it with, or 0 to go on.
 int CrashPoint(Operation operation, const std::filesystem::path& path);
 
+/// Whether the operation that `ZARNOK_CRASH_FAIL_AT` names has failed yet.
+bool FailedAsAsked();
+
 /// Right after an fsync of the path succeeded: only now does a power cut keep what it covered. It is no operation.
 void Flushed(const std::filesystem::path& path);
 

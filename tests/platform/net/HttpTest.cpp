@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace zarnok {
 namespace {
 
@@ -71,6 +74,22 @@ TEST_F(HttpTest, EveryKindOfFailureEndsInAnError)
     EXPECT_EQ(Exchange(http::Get(url)).error, "Request timeout");
     server.Stop();
     EXPECT_FALSE(Exchange(http::Get(url)));
+}
+
+// However slowly a busy machine runs the steps between a stall and its end, the app has not given up meanwhile.
+TEST_F(HttpTest, ARequestThatATestHoldsOutlastsTheDefaultTimeOut)
+{
+    server.AddFault({"config", "stall"});
+    std::optional<http::Response> response;
+    http::Send(&owner, http::Get(server.Url("/CorvaneStandalone/config.txt")),
+               [&](http::Response answer) { response = std::move(answer); });
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("config").empty(); }));
+    // Longer than the app's own 8 s, as the start of another device may take under load.
+    std::this_thread::sleep_for(std::chrono::seconds(9));
+    server.Heal();
+    ASSERT_TRUE(RunUntil([&] { return response.has_value(); }));
+    EXPECT_EQ(response->error, "");
+    EXPECT_THAT(response->body, HasSubstr("RESPONSE"));
 }
 
 TEST_F(HttpTest, TheExtraCertificateCountsForItsHostsOnly)
