@@ -24,11 +24,12 @@ WELCOME_BACK='boot
   expect text _DIALOG_CONTENT_SIGNED_IN_SUCCESS
   tap BtnOK'
 
-# The same start, once the synchronisation that the sign-in began has ended: what follows can neither race it, as a
-# network that goes off would, nor find its settings still unwritten.
+# The same start, once the synchronisation that the sign-in began has ended, and the downloads of the start with it:
+# what follows can neither race them, as a network that goes off would, nor find their files still unwritten.
 WELCOME_BACK_SYNCED='boot
   expect text _DIALOG_CONTENT_SIGNED_IN_SUCCESS
   expect synced
+  expect idle
   tap BtnOK'
 
 FIRST_SIGN_IN='scene MainMenu

@@ -1,5 +1,6 @@
 #include "backend/AccountManager.h"
 #include "platform/codec/Json.h"
+#include "platform/scene/MainThread.h"
 #include "platform/storage/Files.h"
 #include "saves/GameSave.h"
 #include "tools/drive/Driver.h"
@@ -13,6 +14,15 @@ Status AwaitSync()
     const AccountManager* account = AccountManager::instance();
     return Eventually([&]() -> Status {
         return account && account->HasSyncToAwait() ? Error{"the synchronisation has failed or not ended"} : Status(Ok);
+    });
+}
+
+/// Runs frames until no request, nor other work that another thread finishes, is on its way: a download that the start
+/// left running would otherwise write its file before the next steps or not, as the machine's speed has it.
+Status AwaitIdle()
+{
+    return Eventually([]() -> Status {
+        return mainthread::WorkInFlight::Any() ? Error{"work is still on its way"} : Status(Ok);
     });
 }
 
@@ -44,7 +54,9 @@ Status ListSlots(Words& words)
     return files::Replace(file, json::Write(list, 1)).Stands();
 }
 
-const StepGroup group{{"list slots", ListSlots}, {"expect synced", [](Words&) { return AwaitSync(); }}};
+const StepGroup group{{"list slots", ListSlots},
+                      {"expect synced", [](Words&) { return AwaitSync(); }},
+                      {"expect idle", [](Words&) { return AwaitIdle(); }}};
 
 } // namespace
 } // namespace zarnok::drive
