@@ -21,9 +21,8 @@ Status AwaitSync()
 /// left running would otherwise write its file before the next steps or not, as the machine's speed has it.
 Status AwaitIdle()
 {
-    return Eventually([]() -> Status {
-        return mainthread::WorkInFlight::Any() ? Error{"work is still on its way"} : Status(Ok);
-    });
+    return Eventually(
+        []() -> Status { return mainthread::WorkInFlight::Any() ? Error{"work is still on its way"} : Status(Ok); });
 }
 
 /// The slots as the app reads them once no synchronisation is on its way, for a test that compares them with the files.
